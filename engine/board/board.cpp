@@ -1,0 +1,308 @@
+#include "board/board.h"
+
+#include "board/fatal.h"
+#include "board/trace.h"
+#include "reading/depth_limits.h"
+
+#include <cstring>
+
+namespace stonewit {
+
+unsigned char board[MAX_BOARD][MAX_BOARD];
+int board_size = 19;
+point ko_point = NO_POINT;
+int captured_black = 0;
+int captured_white = 0;
+position_key board_key;
+
+int stack_depth = 0;
+int node_count = 0;
+int colours_played = 0;
+
+int found_libs_i[MAX_POINTS];
+int found_libs_j[MAX_POINTS];
+int found_lib_count = 0;
+int found_stones = 0;
+
+mark_array liberty_marks{{}, 255};
+mark_array capture_marks{{}, 255};
+
+namespace {
+
+// What a trial move saves: everything pop_move must put back.
+struct saved_state {
+    unsigned char board[MAX_BOARD][MAX_BOARD];
+    point ko_point;
+    position_key key;
+    int captured_black;
+    int captured_white;
+};
+
+saved_state move_stack[MAX_STACK_DEPTH];
+
+void save_state()
+{
+    saved_state &s = move_stack[stack_depth++];
+    std::memcpy(s.board, board, sizeof board);
+    s.ko_point = ko_point;
+    s.key = board_key;
+    s.captured_black = captured_black;
+    s.captured_white = captured_white;
+}
+
+void restore_state()
+{
+    const saved_state &s = move_stack[--stack_depth];
+    std::memcpy(board, s.board, sizeof board);
+    ko_point = s.ko_point;
+    board_key = s.key;
+    captured_black = s.captured_black;
+    captured_white = s.captured_white;
+}
+
+// The ko rule refuses the recapture on the ko point: the point above it (or,
+// on the top row, below it) holds a stone of the capturer, not of the mover.
+bool violates_ko(int i, int j, int colour)
+{
+    if (i != ko_point.i || j != ko_point.j)
+        return false;
+    int look = (i == 0) ? 1 : i - 1;
+    return board[look][j] != colour;
+}
+
+// The four neighbours in the fixed order north, south, west, east.
+template <class Visit> inline void for_each_neighbour(int i, int j, Visit visit)
+{
+    if (i > 0)
+        visit(i - 1, j);
+    if (i < board_size - 1)
+        visit(i + 1, j);
+    if (j > 0)
+        visit(i, j - 1);
+    if (j < board_size - 1)
+        visit(i, j + 1);
+}
+
+// Removes the string of colour c through (i, j) if it has no liberty;
+// returns the number of stones removed.
+int capture_if_dead(int i, int j, int c)
+{
+    trace_at(2, "Checking %m for capture\n", i, j);
+    int generation = next_generation(capture_marks);
+    if (walk_string(i, j, c, capture_marks, 1, generation) > 0)
+        return 0;
+    int count = 0;
+    for (int r = 0; r < board_size; r++)
+        for (int col = 0; col < board_size; col++)
+            if (capture_marks.cell[r][col] == generation) {
+                board[r][col] = EMPTY;
+                key_toggle_stone(board_key, r, col, c);
+                count++;
+            }
+    if (c == WHITE)
+        captured_white += count;
+    else
+        captured_black += count;
+    return count;
+}
+
+} // namespace
+
+int next_generation(mark_array &marks)
+{
+    if (++marks.generation == 0) {
+        std::memset(marks.cell, 0, sizeof marks.cell);
+        marks.generation = 1;
+    }
+    return marks.generation;
+}
+
+void clear_board()
+{
+    std::memset(board, EMPTY, sizeof board);
+    ko_point = NO_POINT;
+    compute_position_key(board_key);
+    apply_depth_settings();
+}
+
+int place_stone(int i, int j, int colour)
+{
+    ko_point = NO_POINT;
+    key_clear_ko(board_key);
+    if (i >= board_size && j >= board_size)
+        return -1;
+    if (stack_depth == 0)
+        colours_played |= colour;
+
+    board[i][j] = static_cast<unsigned char>(colour);
+    key_toggle_stone(board_key, i, j, colour);
+    trace_at(4, "Update board : %m = %d\n", i, j, colour);
+
+    int opp = other_colour(colour);
+    int result = 0;
+    int captured = 0;
+    for_each_neighbour(i, j, [&](int r, int c) {
+        if (board[r][c] == opp) {
+            int removed = capture_if_dead(r, c, opp);
+            captured += removed;
+            result += removed;
+        } else if (board[r][c] == EMPTY) {
+            result += 1;
+        }
+    });
+
+    if (captured == 1) {
+        int own = 0;
+        int empties = 0;
+        point last_empty = NO_POINT;
+        for_each_neighbour(i, j, [&](int r, int c) {
+            if (board[r][c] == colour)
+                own++;
+            else if (board[r][c] == EMPTY) {
+                empties++;
+                last_empty = {r, c};
+            }
+        });
+        if (empties == 1 && own == 0) {
+            ko_point = last_empty;
+            key_set_ko(board_key, last_empty.i, last_empty.j);
+        }
+    }
+    return result;
+}
+
+bool is_legal_move(int i, int j, int colour)
+{
+    if (is_pass(i, j))
+        return true;
+    if (board[i][j] != EMPTY)
+        return false;
+    if (violates_ko(i, j, colour)) {
+        trace("%m would violate the ko rule\n", i, j);
+        return false;
+    }
+    if (stack_depth >= MAX_STACK_DEPTH)
+        return false;
+    save_state();
+    place_stone(i, j, colour);
+    int libs = approxlib(i, j, colour, 1);
+    restore_state();
+    if (libs == 0) {
+        trace("%m would be suicide\n", i, j);
+        return false;
+    }
+    return true;
+}
+
+bool push_move(int i, int j, int colour, const char *label, int ti, int tj)
+{
+    (void)label;
+    (void)ti;
+    (void)tj;
+    if (!is_pass(i, j) && board[i][j] != EMPTY)
+        return false;
+    if (violates_ko(i, j, colour)) {
+        trace("%m would violate the ko rule\n", i, j);
+        return false;
+    }
+    if (stack_depth >= MAX_STACK_DEPTH)
+        return false;
+    save_state();
+    node_count++;
+    if (place_stone(i, j, colour) == 0 && approxlib(i, j, colour, 1) == 0) {
+        trace("%m would be suicide\n", i, j);
+        restore_state();
+        return false;
+    }
+    return true;
+}
+
+bool push_ko_move(int i, int j, int colour, const char *label)
+{
+    (void)label;
+    if (board[i][j] != EMPTY)
+        return false;
+    if (stack_depth >= MAX_STACK_DEPTH)
+        return false;
+    save_state();
+    node_count++;
+    if (place_stone(i, j, colour) == 0)
+        fatal_error(EXIT_BROKEN_PRECONDITION, "push_ko_move: the ko capture captured nothing");
+    return true;
+}
+
+void pop_move() { restore_state(); }
+
+int walk_string(int i, int j, int c, mark_array &marks, int limit, int generation)
+{
+    const auto mark = static_cast<unsigned char>(generation);
+    int pending_i[MAX_POINTS];
+    int pending_j[MAX_POINTS];
+    int pending = 0;
+
+    marks.cell[i][j] = mark;
+    pending_i[pending] = i;
+    pending_j[pending] = j;
+    pending++;
+    found_stones = 0;
+    found_lib_count = 0;
+
+    // Looks at one neighbour: records a liberty (true when the limit is
+    // reached) or marks and queues a stone of the string.
+    auto visit = [&](int r, int col) {
+        if (marks.cell[r][col] == mark)
+            return false;
+        if (board[r][col] == EMPTY) {
+            marks.cell[r][col] = mark;
+            found_libs_i[found_lib_count] = r;
+            found_libs_j[found_lib_count] = col;
+            return ++found_lib_count == limit;
+        }
+        if (board[r][col] == c) {
+            marks.cell[r][col] = mark;
+            pending_i[pending] = r;
+            pending_j[pending] = col;
+            pending++;
+        }
+        return false;
+    };
+
+    while (pending > 0) {
+        pending--;
+        int r = pending_i[pending];
+        int col = pending_j[pending];
+        found_stones++;
+        if (col > 0 && visit(r, col - 1))
+            return found_lib_count;
+        for (;;) {
+            if (r > 0 && visit(r - 1, col))
+                return found_lib_count;
+            if (r < board_size - 1 && visit(r + 1, col))
+                return found_lib_count;
+            if (col == board_size - 1 || marks.cell[r][col + 1] == mark)
+                break;
+            unsigned char east = board[r][col + 1];
+            if (east == EMPTY) {
+                if (visit(r, col + 1))
+                    return found_lib_count;
+                break;
+            }
+            if (east != c)
+                break;
+            marks.cell[r][col + 1] = mark;
+            col++;
+            found_stones++;
+        }
+    }
+    return found_lib_count;
+}
+
+int approxlib(int i, int j, int colour, int limit)
+{
+    int generation = next_generation(liberty_marks);
+    int n = walk_string(i, j, colour, liberty_marks, limit, generation);
+    trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
+    return n;
+}
+
+} // namespace stonewit

@@ -1,0 +1,28 @@
+#include "generators/genmove.h"
+
+#include "board/board.h"
+#include "board/trace.h"
+
+namespace stonewit {
+
+int genmove(int &i, int &j, int colour)
+{
+    (void)colour;
+    node_count = 0;
+    compute_position_key(board_key);
+
+    i = -1;
+    j = -1;
+    int best_value = -1;
+
+    if (best_value < 0) {
+        trace("I pass.\n");
+        i = board_size;
+        j = board_size;
+    } else {
+        trace("genmove() recommends %m with value %d\n", i, j, best_value);
+    }
+    return best_value;
+}
+
+} // namespace stonewit

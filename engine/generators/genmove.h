@@ -1,0 +1,11 @@
+// Move generation: rebuilds the analysis of the real position and asks the
+// generators in turn to improve one running best move.
+#pragma once
+
+namespace stonewit {
+
+// Chooses the move for colour: (i, j) and its value, or a negative value
+// and (board_size, board_size) for a pass. The board is unchanged.
+int genmove(int &i, int &j, int colour);
+
+} // namespace stonewit

@@ -1,0 +1,12 @@
+// Starting a new game for the engine, as every front end does it.
+#pragma once
+
+namespace stonewit {
+
+// Clears the board and the capture counters, resets the game parameters to
+// the given size, komi and computer colour, redraws the position keys (which
+// reseeds the random generator), empties the per-move caches and starts a
+// new game record. Returns false (changing nothing) for a size outside 3..21.
+bool start_new_game(int size, float komi, int computer_player);
+
+} // namespace stonewit

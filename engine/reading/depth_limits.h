@@ -1,0 +1,24 @@
+// The four depth limits that bound all reading, compared with stack_depth,
+// and the settings behind them (shown and edited by the Options dialog).
+#pragma once
+
+namespace stonewit {
+
+struct depth_settings {
+    int depth = 12;
+    int backfill = 7;
+    int fourlib = 4;
+    int ko = 6;
+};
+
+extern depth_settings depth_setting;
+
+extern int depth_limit;
+extern int backfill_limit;
+extern int fourlib_limit;
+extern int ko_limit;
+
+// Copies the settings into the working limits (done at every new game).
+void apply_depth_settings();
+
+} // namespace stonewit

@@ -1,0 +1,27 @@
+#include "options.h"
+
+#include "board/random.h"
+#include "board/trace.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    using namespace stonewit;
+    program_options options = parse_options(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "stonewit: %s\n%s", options.error.c_str(), usage_text());
+        return 64;
+    }
+    trace_mask = options.trace_mask;
+    fix_random_seed(options.has_seed, options.seed);
+
+    switch (options.mode) {
+    case run_mode::help:
+        std::fputs(usage_text(), stdout);
+        return 0;
+    default:
+        std::fputs("stonewit: this mode is not available yet\n", stderr);
+        return 69;
+    }
+}

@@ -1,0 +1,70 @@
+#include "options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace stonewit {
+
+namespace {
+
+bool parse_unsigned(const char *text, unsigned &out)
+{
+    if (text == nullptr || *text == '\0' || *text == '-')
+        return false;
+    errno = 0;
+    char *end = nullptr;
+    unsigned long value = std::strtoul(text, &end, 0);
+    if (errno != 0 || *end != '\0' || value > 0xffffffffUL)
+        return false;
+    out = static_cast<unsigned>(value);
+    return true;
+}
+
+} // namespace
+
+const char *usage_text()
+{
+    return "usage: stonewit [--gtp | --text] [--seed N] [--trace MASK]\n"
+           "  (no mode)     open the window\n"
+           "  --gtp         speak GTP version 2 on standard input and output\n"
+           "  --text        play in the terminal\n"
+           "  --seed N      fix the random seed, so that games replay exactly\n"
+           "  --trace MASK  print the engine's traces of these levels to stderr\n"
+           "  --help        show this text\n";
+}
+
+program_options parse_options(int argc, char **argv)
+{
+    program_options options;
+    for (int k = 1; k < argc; k++) {
+        const char *arg = argv[k];
+        const char *value = k + 1 < argc ? argv[k + 1] : nullptr;
+        if (std::strcmp(arg, "--gtp") == 0) {
+            options.mode = run_mode::gtp;
+        } else if (std::strcmp(arg, "--text") == 0) {
+            options.mode = run_mode::text;
+        } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            options.mode = run_mode::help;
+        } else if (std::strcmp(arg, "--seed") == 0) {
+            if (!parse_unsigned(value, options.seed)) {
+                options.error = "--seed needs a number";
+                return options;
+            }
+            options.has_seed = true;
+            k++;
+        } else if (std::strcmp(arg, "--trace") == 0) {
+            if (!parse_unsigned(value, options.trace_mask)) {
+                options.error = "--trace needs a mask (decimal or 0x...)";
+                return options;
+            }
+            k++;
+        } else {
+            options.error = std::string("unknown option ") + arg;
+            return options;
+        }
+    }
+    return options;
+}
+
+} // namespace stonewit

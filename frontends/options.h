@@ -1,0 +1,21 @@
+// Command-line options of the stonewit executable.
+#pragma once
+
+#include <string>
+
+namespace stonewit {
+
+enum class run_mode { window, gtp, text, help };
+
+struct program_options {
+    run_mode mode = run_mode::window;
+    bool has_seed = false;
+    unsigned seed = 0;
+    unsigned trace_mask = 0;
+    std::string error;  // non-empty when the command line was not understood
+};
+
+program_options parse_options(int argc, char **argv);
+const char *usage_text();
+
+} // namespace stonewit
