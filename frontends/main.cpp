@@ -1,9 +1,11 @@
+#include "gtp/gtp_engine.h"
 #include "options.h"
 
 #include "board/random.h"
 #include "board/trace.h"
 
 #include <cstdio>
+#include <iostream>
 
 int main(int argc, char **argv)
 {
@@ -20,6 +22,11 @@ int main(int argc, char **argv)
     case run_mode::help:
         std::fputs(usage_text(), stdout);
         return 0;
+    case run_mode::gtp: {
+        gtp_engine engine;
+        engine.run(std::cin, std::cout);
+        return 0;
+    }
     default:
         std::fputs("stonewit: this mode is not available yet\n", stderr);
         return 69;

@@ -1,0 +1,346 @@
+#include "gtp/gtp_commands.h"
+
+#include "board/board.h"
+#include "board/game.h"
+#include "board/random.h"
+#include "board_text.h"
+#include "generators/genmove.h"
+#include "parse_number.h"
+#include "reading/depth_limits.h"
+#include "sgf/sgf_loader.h"
+#include "sgf/sgf_writer.h"
+#include "vertex.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <strings.h>
+
+namespace stonewit {
+
+namespace {
+
+// --- reading arguments ---------------------------------------------------
+
+bool parse_colour(std::string_view word, int &colour)
+{
+    auto is = [&](const char *name) {
+        return word.size() == std::strlen(name) && strncasecmp(word.data(), name, word.size()) == 0;
+    };
+    if (is("b") || is("black"))
+        colour = BLACK;
+    else if (is("w") || is("white"))
+        colour = WHITE;
+    else
+        return false;
+    return true;
+}
+
+bool parse_int_in(std::string_view word, long long low, long long high, long long &value)
+{
+    return parse_integer(word, value) && value >= low && value <= high;
+}
+
+bool board_has_stones()
+{
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            if (board[i][j] != EMPTY)
+                return true;
+    return false;
+}
+
+std::string vertex_list(const std::vector<point> &points)
+{
+    std::string text;
+    for (point p : points)
+        text += (text.empty() ? "" : " ") + vertex_name(p);
+    return text;
+}
+
+// --- administration --------------------------------------------------------
+
+gtp_reply protocol_version_handler(gtp_engine &, const gtp_arguments &) { return gtp_success("2"); }
+
+gtp_reply name_handler(gtp_engine &, const gtp_arguments &) { return gtp_success("Stonewit"); }
+
+gtp_reply version_handler(gtp_engine &, const gtp_arguments &)
+{
+    return gtp_success(STONEWIT_VERSION);
+}
+
+gtp_reply known_command_handler(gtp_engine &, const gtp_arguments &args)
+{
+    if (args.size() != 1)
+        return gtp_syntax_error();
+    return gtp_success(find_gtp_command(args[0]) != nullptr ? "true" : "false");
+}
+
+gtp_reply list_commands_handler(gtp_engine &, const gtp_arguments &)
+{
+    std::string text;
+    for (const gtp_command &command : gtp_commands())
+        text += std::string(command.name) + '\n';
+    return gtp_success(text);
+}
+
+gtp_reply quit_handler(gtp_engine &engine, const gtp_arguments &)
+{
+    engine.request_quit();
+    return gtp_success();
+}
+
+// --- setting up the game -----------------------------------------------------
+
+gtp_reply boardsize_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    long long size = 0;
+    if (args.size() != 1 || !parse_integer(args[0], size))
+        return gtp_syntax_error();
+    if (size < 3 || size > MAX_BOARD)
+        return gtp_failure("unacceptable size");
+    engine.game().new_game(static_cast<int>(size), get_komi(), get_computer_player());
+    return gtp_success();
+}
+
+gtp_reply clear_board_handler(gtp_engine &engine, const gtp_arguments &)
+{
+    engine.game().new_game(board_size, get_komi(), get_computer_player());
+    return gtp_success();
+}
+
+gtp_reply komi_handler(gtp_engine &, const gtp_arguments &args)
+{
+    float value = 0;
+    if (args.size() != 1 || !parse_float(args[0], value))
+        return gtp_syntax_error();
+    set_komi(value);
+    return gtp_success();
+}
+
+gtp_reply fixed_handicap_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    long long n = 0;
+    if (args.size() != 1 || !parse_integer(args[0], n))
+        return gtp_syntax_error();
+    if (n < 2 || n > max_handicap())
+        return gtp_failure("invalid number of stones");
+    if (board_has_stones())
+        return gtp_failure("board not empty");
+    return gtp_success(vertex_list(engine.game().place_fixed_handicap(static_cast<int>(n))));
+}
+
+gtp_reply place_free_handicap_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    long long n = 0;
+    if (args.size() != 1 || !parse_integer(args[0], n))
+        return gtp_syntax_error();
+    // The engine's own points; it places fewer stones than asked for when
+    // the board has fewer such points.
+    if (n < 2 || n >= board_size * board_size || max_handicap() < 2)
+        return gtp_failure("invalid number of stones");
+    if (board_has_stones())
+        return gtp_failure("board not empty");
+    int placed = static_cast<int>(std::min<long long>(n, max_handicap()));
+    return gtp_success(vertex_list(engine.game().place_fixed_handicap(placed)));
+}
+
+gtp_reply set_free_handicap_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    std::vector<point> stones;
+    for (std::string_view word : args) {
+        point p;
+        if (!parse_vertex(word, p) || is_pass(p.i, p.j) ||
+            std::find(stones.begin(), stones.end(), p) != stones.end())
+            return gtp_failure("bad vertex list");
+        stones.push_back(p);
+    }
+    if (stones.size() < 2 || stones.size() >= static_cast<std::size_t>(board_size * board_size))
+        return gtp_failure("bad vertex list");
+    if (board_has_stones())
+        return gtp_failure("board not empty");
+    engine.game().place_free_handicap(stones);
+    return gtp_success();
+}
+
+gtp_reply time_settings_handler(gtp_engine &, const gtp_arguments &args)
+{
+    long long value = 0;
+    if (args.size() != 3)
+        return gtp_syntax_error();
+    for (std::string_view word : args)
+        if (!parse_int_in(word, 0, INT_MAX, value))
+            return gtp_syntax_error();
+    return gtp_success();  // the engine reads without a clock
+}
+
+gtp_reply time_left_handler(gtp_engine &, const gtp_arguments &args)
+{
+    int colour = EMPTY;
+    long long value = 0;
+    if (args.size() != 3 || !parse_colour(args[0], colour) ||
+        !parse_int_in(args[1], 0, INT_MAX, value) || !parse_int_in(args[2], 0, INT_MAX, value))
+        return gtp_syntax_error();
+    return gtp_success();
+}
+
+// --- playing -------------------------------------------------------------------
+
+gtp_reply play_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    int colour = EMPTY;
+    point p;
+    if (args.size() != 2 || !parse_colour(args[0], colour) || !parse_vertex(args[1], p))
+        return gtp_syntax_error();
+    if (!engine.game().play(colour, p))
+        return gtp_failure("illegal move");
+    return gtp_success();
+}
+
+gtp_reply genmove_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    int colour = EMPTY;
+    if (args.size() != 1 || !parse_colour(args[0], colour))
+        return gtp_syntax_error();
+    return gtp_success(vertex_name(engine.game().computer_play(colour)));
+}
+
+gtp_reply reg_genmove_handler(gtp_engine &, const gtp_arguments &args)
+{
+    int colour = EMPTY;
+    if (args.size() != 1 || !parse_colour(args[0], colour))
+        return gtp_syntax_error();
+    point p;
+    genmove(p.i, p.j, colour);
+    return gtp_success(vertex_name(p));
+}
+
+gtp_reply undo_handler(gtp_engine &engine, const gtp_arguments &)
+{
+    if (!engine.game().undo(1))
+        return gtp_failure("cannot undo");
+    return gtp_success();
+}
+
+gtp_reply showboard_handler(gtp_engine &engine, const gtp_arguments &)
+{
+    recorded_move last = engine.game().last_move();
+    point marked =
+        last.colour != EMPTY && !is_pass(last.where.i, last.where.j) ? last.where : NO_POINT;
+    return gtp_success("\n" + board_text(marked) + captures_text());
+}
+
+// --- the end of the game ---------------------------------------------------------
+
+gtp_reply final_score_handler(gtp_engine &, const gtp_arguments &)
+{
+    return gtp_failure("not available");
+}
+
+gtp_reply final_status_list_handler(gtp_engine &, const gtp_arguments &args)
+{
+    if (args.size() != 1 || (args[0] != "dead" && args[0] != "alive" && args[0] != "seki"))
+        return gtp_syntax_error();
+    return gtp_failure("not available");
+}
+
+// --- game records ------------------------------------------------------------------
+
+gtp_reply loadsgf_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    long long move = INT_MAX;
+    if (args.empty() || args.size() > 2 ||
+        (args.size() == 2 && !parse_int_in(args[1], 1, INT_MAX, move)))
+        return gtp_syntax_error();
+    std::string error;
+    if (!load_sgf_file(std::string(args[0]), error))
+        return gtp_failure("cannot load file: " + error);
+    engine.game().go_to_move(static_cast<int>(move));
+    return gtp_success();
+}
+
+gtp_reply printsgf_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    if (args.size() > 1)
+        return gtp_syntax_error();
+    std::string sgf = write_sgf(engine.game().current_node());
+    if (args.empty())
+        return gtp_success(sgf);
+    if (!write_text_file(std::string(args[0]), sgf))
+        return gtp_failure(std::string("cannot write file: ") + std::strerror(errno));
+    return gtp_success();
+}
+
+// --- the engine's own settings -------------------------------------------------
+
+gtp_reply seed_handler(gtp_engine &, const gtp_arguments &args)
+{
+    long long value = 0;
+    if (args.size() != 1 || !parse_int_in(args[0], 0, UINT_MAX, value))
+        return gtp_syntax_error();
+    // Fixed for every new game, and from now on in this one.
+    fix_random_seed(true, static_cast<unsigned>(value));
+    engine_srand(static_cast<unsigned>(value));
+    return gtp_success();
+}
+
+gtp_reply depths_handler(gtp_engine &, const gtp_arguments &args)
+{
+    depth_settings &s = depth_setting;
+    if (!args.empty()) {
+        long long values[4];
+        if (args.size() != 4)
+            return gtp_syntax_error();
+        for (int k = 0; k < 4; k++)
+            if (!parse_int_in(args[static_cast<std::size_t>(k)], 0, INT_MAX, values[k]))
+                return gtp_syntax_error();
+        s = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+             static_cast<int>(values[3])};
+        apply_depth_settings();
+    }
+    return gtp_success(std::to_string(s.depth) + ' ' + std::to_string(s.backfill) + ' ' +
+                       std::to_string(s.fourlib) + ' ' + std::to_string(s.ko));
+}
+
+constexpr gtp_command command_table[] = {
+    {"protocol_version", protocol_version_handler},
+    {"name", name_handler},
+    {"version", version_handler},
+    {"known_command", known_command_handler},
+    {"list_commands", list_commands_handler},
+    {"quit", quit_handler},
+    {"boardsize", boardsize_handler},
+    {"clear_board", clear_board_handler},
+    {"komi", komi_handler},
+    {"fixed_handicap", fixed_handicap_handler},
+    {"place_free_handicap", place_free_handicap_handler},
+    {"set_free_handicap", set_free_handicap_handler},
+    {"play", play_handler},
+    {"genmove", genmove_handler},
+    {"reg_genmove", reg_genmove_handler},
+    {"undo", undo_handler},
+    {"showboard", showboard_handler},
+    {"time_settings", time_settings_handler},
+    {"time_left", time_left_handler},
+    {"final_score", final_score_handler},
+    {"final_status_list", final_status_list_handler},
+    {"loadsgf", loadsgf_handler},
+    {"printsgf", printsgf_handler},
+    {"stonewit-seed", seed_handler},
+    {"stonewit-depths", depths_handler},
+};
+
+} // namespace
+
+std::span<const gtp_command> gtp_commands() { return command_table; }
+
+const gtp_command *find_gtp_command(std::string_view name)
+{
+    for (const gtp_command &command : command_table)
+        if (command.name == name)
+            return &command;
+    return nullptr;
+}
+
+} // namespace stonewit
