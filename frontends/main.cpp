@@ -1,5 +1,6 @@
 #include "gtp/gtp_engine.h"
 #include "options.h"
+#include "text/text_game.h"
 
 #include "board/random.h"
 #include "board/trace.h"
@@ -27,8 +28,10 @@ int main(int argc, char **argv)
         engine.run(std::cin, std::cout);
         return 0;
     }
-    default:
-        std::fputs("stonewit: this mode is not available yet\n", stderr);
-        return 69;
+    case run_mode::text:
+    case run_mode::window:  // the terminal game until the window exists
+        text_game().run(std::cin, std::cout);
+        return 0;
     }
+    return 0;
 }

@@ -26,7 +26,7 @@ bool parse_unsigned(const char *text, unsigned &out)
 const char *usage_text()
 {
     return "usage: stonewit [--gtp | --text] [--seed N] [--trace MASK]\n"
-           "  (no mode)     open the window\n"
+           "  (no mode)     open the window (for now: play in the terminal)\n"
            "  --gtp         speak GTP version 2 on standard input and output\n"
            "  --text        play in the terminal\n"
            "  --seed N      fix the random seed, so that games replay exactly\n"
