@@ -175,7 +175,8 @@ bool is_legal_move(int i, int j, int colour)
 {
     if (is_pass(i, j))
         return true;
-    if (board[i][j] != EMPTY)
+    // A point off the board is no move; callers pass taps and typed input here.
+    if (!on_board(i, j) || board[i][j] != EMPTY)
         return false;
     if (violates_ko(i, j, colour)) {
         trace("%m would violate the ko rule\n", i, j);

@@ -18,8 +18,8 @@ constexpr uint32_t white_bit(int slot) { return 1U << (2 * slot); }
 constexpr uint32_t black_bit(int slot) { return 2U << (2 * slot); }
 
 // Full 32-bit keys spread the reading cache's buckets better than 15-bit
-// values would; they come from their own generator so that drawing them does
-// not disturb the game's random sequence.
+// values would. They come from their own generator, seeded with the game's
+// seed, so that the game's random sequence starts at that seed too.
 uint32_t next_key(uint64_t &state)
 {
     state += 0x9e3779b97f4a7c15ULL;

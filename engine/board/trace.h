@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <type_traits>
 
 namespace stonewit {
 
@@ -23,14 +24,21 @@ std::size_t format_trace(char *out, std::size_t size, const char *format, ...);
 // Formats and writes the message to stderr.
 void emit_trace(const char *format, ...);
 
+// The formatter reads every argument as an int or a text pointer.
+template <class Arg> constexpr bool is_trace_argument =
+    (std::is_integral_v<Arg> && sizeof(Arg) <= sizeof(int)) || std::is_enum_v<Arg> ||
+    std::is_pointer_v<Arg> || std::is_null_pointer_v<Arg>;
+
 template <class... Args> inline void trace(const char *format, Args... args)
 {
+    static_assert((is_trace_argument<Args> && ...), "trace takes ints and texts only");
     if (trace_mask & TRACE_GENERAL)
         emit_trace(format, args...);
 }
 
 template <class... Args> inline int trace_at(int level, const char *format, Args... args)
 {
+    static_assert((is_trace_argument<Args> && ...), "trace takes ints and texts only");
     if (trace_mask & static_cast<unsigned>(level))
         emit_trace(format, args...);
     return level;

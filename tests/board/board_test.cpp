@@ -1,6 +1,7 @@
 // Placing stones: captures, ko, suicide and legality.
 #include "board/board.h"
 #include "diagram.h"
+#include "reading/depth_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,80 @@ TEST(PushMove, TheFullStackRefusesEverythingButAPass)
     while (stack_depth > 0)
         pop_move();
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST(NodeCount, CountsEveryPlacedTrialMoveAndNoRefusal)
+{
+    setup_position(R"(
+        . . . . .
+        . X O . .
+        X O . O .
+        . X O . .
+        . . . . .)");
+    place_stone(2, 2, BLACK);  // ko at (2,1)
+    struct Case {
+        const char *name;
+        bool (*push)();
+        int added;
+    };
+    const Case cases[] = {
+        {"occupied", [] { return push_move(1, 1, WHITE, "t"); }, 0},
+        {"ko", [] { return push_move(2, 1, WHITE, "t"); }, 0},
+        {"ordinary move", [] { return push_move(4, 4, WHITE, "t"); }, 1},
+        {"pass", [] { return push_move(5, 5, WHITE, "t"); }, 1},
+        {"ko move ignoring the ko", [] { return push_ko_move(2, 1, WHITE, "t"); }, 1},
+        {"ko move on an occupied point", [] { return push_ko_move(1, 1, WHITE, "t"); }, 0},
+    };
+    for (const Case &c : cases) {
+        int before = node_count;
+        bool pushed = c.push();
+        EXPECT_EQ(node_count - before, c.added) << c.name;
+        if (pushed)
+            pop_move();
+    }
+}
+
+TEST(PushKoMoveDeathTest, AKoMoveCapturingNothingStops)
+{
+    setup_position(R"(
+        . O .
+        O . O
+        . O .)");
+    EXPECT_EXIT(push_ko_move(1, 1, BLACK, "t"), ::testing::ExitedWithCode(1), "push_ko_move");
+}
+
+TEST(Legality, PointsOffTheBoardAreNoMoves)
+{
+    testing::setup_empty_board(9);
+    EXPECT_FALSE(is_legal_move(9, 3, BLACK));
+    EXPECT_FALSE(is_legal_move(3, 9, BLACK));
+    EXPECT_FALSE(is_legal_move(-1, 0, BLACK));
+    EXPECT_TRUE(is_legal_move(9, 9, BLACK)) << "the pass";
+}
+
+TEST(ClearBoard, EmptiesTheBoardButKeepsCountersAndCopiesTheDepthSettings)
+{
+    setup_position(R"(
+        . X X . .
+        X O O . .
+        . X X . .
+        . . . . .
+        . . . . .)");
+    place_stone(1, 3, BLACK);
+    ASSERT_TRUE(push_move(4, 4, WHITE, "t"));
+    pop_move();
+    int nodes = node_count;
+    depth_setting.depth = 9;
+    depth_limit = 30;
+    clear_board();
+    EXPECT_EQ(testing::board_diagram(), ".....\n.....\n.....\n.....\n.....\n");
+    EXPECT_EQ(ko_point, NO_POINT);
+    EXPECT_EQ(captured_white, 2);
+    EXPECT_EQ(node_count, nodes);
+    EXPECT_EQ(depth_limit, 9);
+    EXPECT_TRUE(key_is_consistent());
+    depth_setting = {};
+    apply_depth_settings();
 }
 
 TEST(ColoursPlayed, CollectsOnlyStonesOfTheRealGame)

@@ -82,6 +82,20 @@ TEST(Record, ReplayStopsBeforeMoveNAndReturnsItsColour)
     EXPECT_EQ(last_added, fresh);
 }
 
+TEST(Record, EachNewLineAtTheSameNodeKeepsTheOlderOnesInAChain)
+{
+    testing::setup_empty_board(9);
+    record_node *first = record_move(record_root, BLACK, 0, 0);
+    record_move(record_root, BLACK, 1, 1);
+    record_node *third = record_move(record_root, BLACK, 2, 2);
+    EXPECT_EQ(record_root->child, third);
+    ASSERT_NE(third->variation, nullptr);
+    EXPECT_EQ(properties(third->variation), "B[bb]");
+    EXPECT_EQ(third->variation->variation, first);
+    record_move(first, WHITE, 3, 3);  // the oldest line grows too
+    new_game_record(5.5F);  // releases the whole tree (checked by the leak sanitizer)
+}
+
 TEST(Record, ReplayToTheEndCountsPassesAndGivesTheColourToMove)
 {
     testing::setup_empty_board(9);
