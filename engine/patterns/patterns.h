@@ -1,0 +1,134 @@
+// Pattern databases and the matcher. A pattern is a small diagram around an
+// anchor stone: points that must be empty or hold own or opponent stones, a
+// move point, and functions for what the diagram cannot say. The matcher
+// reports every pattern, in every allowed rotation or reflection, that fits
+// the board at one stone. The databases are constant tables.
+#pragma once
+
+#include "board/board.h"
+
+#include <cstdint>
+
+namespace stonewit {
+
+// What an element's point must hold, relative to the colour the matcher is
+// called for (own).
+constexpr int EL_EMPTY = 0;
+constexpr int EL_OPP = 1;
+constexpr int EL_OWN = 2;
+constexpr int EL_OPP_OR_EMPTY = 3;
+constexpr int EL_OWN_OR_EMPTY = 4;
+constexpr int EL_MARK = 7; // empty or opponent; the connection scan acts on these points
+
+// Per element code, the two bits the code tests in a window word and the
+// value they must have (a point reads 0 empty, 1 own, 2 opponent, 3 off the
+// board). Codes 5 and 6 are reserved and behave like 3 and 0.
+constexpr std::uint32_t element_window_mask[8] = {3, 3, 3, 1, 2, 1, 3, 1};
+constexpr std::uint32_t element_window_value[8] = {0, 2, 1, 0, 0, 0, 0, 0};
+
+// Class bits.
+constexpr int PAT_LEGAL_ONLY = 0x001;
+constexpr int PAT_OWN_NOT_DEAD = 0x002;
+constexpr int PAT_OWN_NOT_ALIVE = 0x004;
+constexpr int PAT_OPP_NOT_DEAD = 0x008;
+constexpr int PAT_OPP_NOT_ALIVE = 0x010;
+constexpr int PAT_DEFEND = 0x020;
+constexpr int PAT_CONNECT = 0x040;
+constexpr int PAT_OPP_SAFE = 0x080;
+constexpr int PAT_CUT = 0x100;
+constexpr int PAT_ATTACK = 0x200;
+constexpr int PAT_UNPRUNED = 0x400;
+// A pattern with any of these bits is never skipped by the value pruning.
+constexpr int PAT_NEVER_PRUNED = PAT_DEFEND | PAT_CONNECT | PAT_CUT | PAT_ATTACK | PAT_UNPRUNED;
+
+// Sides of a pattern's box that lie on the edge of the board.
+constexpr int EDGE_TOP = 1;
+constexpr int EDGE_BOTTOM = 2;
+constexpr int EDGE_RIGHT = 4;
+constexpr int EDGE_LEFT = 8;
+
+struct pattern_element {
+    int row_off; // from the anchor, before transformation; positive is down
+    int col_off; // positive is right
+    int code;    // EL_...
+};
+
+struct pattern_rec;
+
+// Helpers and constraint functions: (pattern, transformation index, move
+// row, move column, own colour) -> integer.
+using pattern_callback = int(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                             int colour);
+
+struct pattern_rec {
+    const pattern_element *elements; // null in the record that ends a database
+    int element_count;
+    int transform_count; // how many of pattern_transforms, from the first, are tried
+    const char *name;
+    int box_top; // the box, in untransformed offsets from the anchor
+    int box_left;
+    int box_bottom;
+    int box_right;
+    int edge_flags;
+    int move_di; // the move point's offset; connection patterns without one have (-1, -1)
+    int move_dj;
+    std::uint32_t window_mask[8]; // per transformation, over the anchor's window word
+    std::uint32_t window_value[8];
+    int base_value;
+    int value_bound; // no placement of the pattern is worth more (pruning)
+    int value_kind;  // 0 plain, 1 plus a power term, 2 plus a moyo term
+    const int *value_params;
+    int class_bits;
+    int own_critical_bonus;
+    int opp_critical_bonus;
+    int moyo_bonus;
+    int random_low;
+    int random_high;
+    pattern_callback *helper;
+    pattern_callback *constraint;
+    int anchor_code; // 0: the anchor is an own stone, 3: an opponent stone
+};
+
+// The eight transformations (a, b, c, d): an offset (x, y) becomes
+// (a*x + b*y, c*x + d*y). Index 0 is the identity, 1 the quarter turn
+// clockwise, 2 the half turn, 3 the quarter turn anticlockwise, 4 the mirror
+// in the anti-diagonal, 5 rows mirrored, 6 the mirror in the main diagonal,
+// 7 columns mirrored.
+constexpr int pattern_transforms[8][4] = {
+    {1, 0, 0, 1},   {0, 1, -1, 0}, {-1, 0, 0, -1}, {0, -1, 1, 0},
+    {0, -1, -1, 0}, {-1, 0, 0, 1}, {0, 1, 1, 0},   {1, 0, 0, -1},
+};
+
+// The board point of the offset (x, y) around (base_i, base_j) under the
+// transformation.
+constexpr point transform_offset(int x, int y, int base_i, int base_j, int transformation)
+{
+    const int *t = pattern_transforms[transformation];
+    return {t[0] * x + t[1] * y + base_i, t[2] * x + t[3] * y + base_j};
+}
+
+// Window words: per colour (index colour - 1) and point, the 4 x 4 window of
+// rows i-1..i+2 and columns j-1..j+2 as that colour sees it, two bits a point
+// (0 empty, 1 own, 2 opponent, 3 off the board). The point at (di, dj) from
+// (i, j) takes the two bits from window_shift(di, dj) up.
+extern std::uint32_t window_words[2][MAX_BOARD][MAX_BOARD];
+
+constexpr int window_shift(int di, int dj) { return 8 * (2 - di) + 2 * (2 - dj); }
+
+// Rebuilds the window words from the board. Called at the start of every
+// move generation, before any matching; trial moves do not update them.
+void prepare_pattern_matching();
+
+// Called for every (pattern, transformation) that matches; the result is
+// ignored.
+using match_callback = int (*)(int anchor_i, int anchor_j, int colour, const pattern_rec *pattern,
+                               int transformation);
+
+// Reports through `report` every pattern of `database` (ended by a record
+// with null elements) that fits at the stone (anchor_i, anchor_j) for
+// `colour`, skipping patterns whose value_bound is below min_value unless
+// their class is never pruned.
+void match_patterns(int anchor_i, int anchor_j, match_callback report, int colour, int min_value,
+                    const pattern_rec *database);
+
+} // namespace stonewit
