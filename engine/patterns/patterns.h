@@ -2,12 +2,14 @@
 // anchor stone: points that must be empty or hold own or opponent stones, a
 // move point, and functions for what the diagram cannot say. The matcher
 // reports every pattern, in every allowed rotation or reflection, that fits
-// the board at one stone. The databases are constant tables.
+// the board at one stone. The databases are constant tables that tools/patc
+// compiles from the text sources in engine/patterns/db/.
 #pragma once
 
 #include "board/board.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace stonewit {
 
@@ -114,6 +116,7 @@ constexpr point transform_offset(int x, int y, int base_i, int base_j, int trans
 extern std::uint32_t window_words[2][MAX_BOARD][MAX_BOARD];
 
 constexpr int window_shift(int di, int dj) { return 8 * (2 - di) + 2 * (2 - dj); }
+constexpr bool in_window(int di, int dj) { return di >= -1 && di <= 2 && dj >= -1 && dj <= 2; }
 
 // Rebuilds the window words from the board. Called at the start of every
 // move generation, before any matching; trial moves do not update them.
@@ -130,5 +133,32 @@ using match_callback = int (*)(int anchor_i, int anchor_j, int colour, const pat
 // their class is never pruned.
 void match_patterns(int anchor_i, int anchor_j, match_callback report, int colour, int min_value,
                     const pattern_rec *database);
+
+// What the compiler knew of a pattern beyond its record, for the listing:
+// one entry per record, in database order.
+struct pattern_point_name {
+    char letter;
+    int row_off; // from the anchor, untransformed
+    int col_off;
+};
+
+struct pattern_note {
+    const char *helper;               // the helper's name, or null
+    const char *constraint;           // the constraint expression, or null
+    const pattern_point_name *points; // the points the expression names
+    int point_count;
+    bool custom_order; // the source fixed the element order
+};
+
+extern const pattern_rec shape_db[];
+extern const pattern_note shape_db_notes[];
+
+// Writes every pattern of the database whose family (the leading capital
+// letters of its name, compared without case) is `family`, or every pattern
+// when `family` is null or empty: one block per pattern in the text format
+// of the pattern sources, with the values the compiler derived in a comment.
+// Returns the number of patterns written.
+int list_patterns(std::FILE *out, const pattern_rec *database, const pattern_note *notes,
+                  const char *family);
 
 } // namespace stonewit
