@@ -134,7 +134,8 @@ void click_button(HWND h)
 {
     DWORD type = info_of(h).style & BS_TYPEMASK;
     if (type == BS_AUTOCHECKBOX) {
-        WPARAM check = SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
+        WPARAM check =
+            SendMessageW(h, BM_GETCHECK, 0, 0) == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED;
         SendMessageW(h, BM_SETCHECK, check, 0);
     } else if (type == BS_AUTORADIOBUTTON) {
         for (HWND other : radio_group(h))
@@ -382,7 +383,8 @@ LRESULT edit_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         frame(dc, info.client, info.focused ? focus_colour : black);
         if (info.focused) {
             int x = text_inset - scroll +
-                    text_width(std::wstring_view(info.text).substr(0, std::min(caret, info.text.size())));
+                    text_width(
+                        std::wstring_view(info.text).substr(0, std::min(caret, info.text.size())));
             fill_solid(dc, RECT{x, 2, x + 1, info.client.bottom - 2}, black);
         }
         EndPaint(hwnd, &ps);
@@ -576,10 +578,12 @@ void arrow(HDC dc, const RECT &r, int direction, bool horizontal)
     for (int k = 0; k <= size; k++) {
         int reach = direction < 0 ? k : size - k;
         if (horizontal)
-            fill_solid(dc, RECT{cx - size / 2 + k, cy - reach, cx - size / 2 + k + 1, cy + reach + 1},
+            fill_solid(dc,
+                       RECT{cx - size / 2 + k, cy - reach, cx - size / 2 + k + 1, cy + reach + 1},
                        black);
         else
-            fill_solid(dc, RECT{cx - reach, cy - size / 2 + k, cx + reach + 1, cy - size / 2 + k + 1},
+            fill_solid(dc,
+                       RECT{cx - reach, cy - size / 2 + k, cx + reach + 1, cy - size / 2 + k + 1},
                        black);
     }
 }

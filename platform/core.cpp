@@ -33,8 +33,8 @@ constexpr std::uintptr_t foreign_handle_base = std::uintptr_t(1) << 40;
 // thread takes it, so that it goes where the focus and the windows are by then.
 struct raw_input {
     bool key;
-    int x, y;  // pointer: screen coordinates
-    UINT vk;   // key
+    int x, y; // pointer: screen coordinates
+    UINT vk;  // key
     unsigned modifiers;
     bool down;
 };
@@ -232,7 +232,6 @@ void destroy_now(HWND hwnd)
     }
 }
 
-
 struct routed {
     window *target;
     UINT message;
@@ -257,7 +256,8 @@ std::vector<routed> route_locked(const raw_input &in, bool commit)
                         in.y < w->rect.top || in.y >= w->rect.bottom)
                         continue;
                     if (w->enabled) {
-                        target = deepest_child_locked(w, POINT{in.x - w->rect.left, in.y - w->rect.top});
+                        target =
+                            deepest_child_locked(w, POINT{in.x - w->rect.left, in.y - w->rect.top});
                         if (!target->enabled)
                             target = nullptr;
                     }
@@ -297,8 +297,8 @@ std::vector<routed> route_locked(const raw_input &in, bool commit)
             return out;
     }
     if (fg->enabled)
-        out.push_back(routed{find_window_locked(focus_of_locked(fg)), in.down ? WM_KEYDOWN : WM_KEYUP,
-                             in.vk, flags});
+        out.push_back(routed{find_window_locked(focus_of_locked(fg)),
+                             in.down ? WM_KEYDOWN : WM_KEYUP, in.vk, flags});
     return out;
 }
 
@@ -318,12 +318,12 @@ bool take_input_locked(thread_record &t, MSG *msg)
     g().input.pop_front();
     std::vector<routed> messages = route_locked(in, true);
     *msg = MSG{messages[0].target->handle, messages[0].message, messages[0].wparam,
-               messages[0].lparam, GetTickCount(), POINT{0, 0}};
+               messages[0].lparam,         GetTickCount(),      POINT{0, 0}};
     if (in.key)
         t.modifiers = in.modifiers;
     for (std::size_t k = 1; k < messages.size(); k++)
-        post_locked(messages[k].target, messages[k].message, messages[k].wparam,
-                    messages[k].lparam, in.modifiers);
+        post_locked(messages[k].target, messages[k].message, messages[k].wparam, messages[k].lparam,
+                    in.modifiers);
     return true;
 }
 
@@ -674,8 +674,8 @@ ATOM RegisterClassW(const WNDCLASSW *wc)
     std::wstring key = lower(wc->lpszClassName);
     if (g().classes.count(key))
         return 0;
-    g().classes[key] = class_info{wc->lpfnWndProc, wc->style, wc->hbrBackground,
-                                  window_kind::normal, false};
+    g().classes[key] =
+        class_info{wc->lpfnWndProc, wc->style, wc->hbrBackground, window_kind::normal, false};
     return ATOM(g().classes.size());
 }
 

@@ -22,7 +22,10 @@ struct dialog_data : window_extra {
 
 // Dialog units to pixels: horizontal units are a quarter of the average character width,
 // vertical units an eighth of the line height of the system font ("System" 8).
-int round_div(int a, int b, int c) { return a * b >= 0 ? (a * b + c / 2) / c : -((-a * b + c / 2) / c); }
+int round_div(int a, int b, int c)
+{
+    return a * b >= 0 ? (a * b + c / 2) / c : -((-a * b + c / 2) / c);
+}
 int dialog_x(int units) { return round_div(units, system_font_metrics().average_width, 4); }
 int dialog_y(int units) { return round_div(units, system_font_metrics().height, 8); }
 
@@ -70,7 +73,8 @@ std::vector<HWND> focus_chain(HWND dialog)
     std::vector<HWND> chain;
     if (window *d = find_window_locked(dialog))
         for (HWND child : d->children)
-            if (window *c = find_window_locked(child); c && c->focusable && c->visible && c->enabled)
+            if (window *c = find_window_locked(child);
+                c && c->focusable && c->visible && c->enabled)
                 chain.push_back(child);
     return chain;
 }
@@ -177,11 +181,10 @@ HWND create_dialog(HINSTANCE instance, const DLGTEMPLATE &t, HWND owner, DLGPROC
         const DLGITEMTEMPLATE &item = t.items[k];
         if (!item.windowClass)
             continue;
-        HWND control =
-            CreateWindowExW(item.dwExtendedStyle, item.windowClass, item.title,
-                            item.style | WS_CHILD | WS_VISIBLE, dialog_x(item.x), dialog_y(item.y),
-                            dialog_x(item.cx), dialog_y(item.cy), dialog,
-                            reinterpret_cast<HMENU>(std::intptr_t(item.id)), instance, nullptr);
+        HWND control = CreateWindowExW(
+            item.dwExtendedStyle, item.windowClass, item.title, item.style | WS_CHILD | WS_VISIBLE,
+            dialog_x(item.x), dialog_y(item.y), dialog_x(item.cx), dialog_y(item.cy), dialog,
+            reinterpret_cast<HMENU>(std::intptr_t(item.id)), instance, nullptr);
         (void)control;
     }
     attach_up_down_controls(dialog);
@@ -270,7 +273,8 @@ BOOL SHInitDialog(SHINITDLGINFO *info)
         if (!w || !dialog_locked(info->hDlg))
             return FALSE;
         work = screen_locked().work();
-        if ((info->dwMask & SHIDIM_FLAGS) && (info->dwFlags & (SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN)))
+        if ((info->dwMask & SHIDIM_FLAGS) &&
+            (info->dwFlags & (SHIDIF_SIZEDLG | SHIDIF_SIZEDLGFULLSCREEN)))
             w->fills_work_area = true;
         else
             return TRUE;

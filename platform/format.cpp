@@ -14,8 +14,7 @@ namespace {
 
 constexpr std::size_t output_limit = 1024;
 
-void append_padded(std::wstring &out, const std::wstring &field, int width, bool left,
-                   wchar_t pad)
+void append_padded(std::wstring &out, const std::wstring &field, int width, bool left, wchar_t pad)
 {
     int fill = width - int(field.size());
     if (fill <= 0) {

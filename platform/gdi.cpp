@@ -6,9 +6,9 @@
 #include "text.h"
 
 #include <algorithm>
-#include <utility>
 #include <cwchar>
 #include <set>
+#include <utility>
 
 namespace stonewit::platform {
 
@@ -551,8 +551,8 @@ BOOL Polyline(HDC dc, const POINT *points, int count)
     return TRUE;
 }
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x,
-            int source_y, DWORD rop)
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
+            DWORD rop)
 {
     if (rop != SRCCOPY)
         return FALSE;
@@ -635,8 +635,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format)
         return 0;
     RECT clip = d.c.clip;
     if (!(format & DT_NOCLIP))
-        clip = intersect(clip, RECT{rect->left + d.c.ox, rect->top + d.c.oy,
-                                    rect->right + d.c.ox, rect->bottom + d.c.oy});
+        clip = intersect(clip, RECT{rect->left + d.c.ox, rect->top + d.c.oy, rect->right + d.c.ox,
+                                    rect->bottom + d.c.oy});
     d.c.clip = clip;
     for (std::wstring_view line : lines) {
         int width = text_width(line);

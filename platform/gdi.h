@@ -19,8 +19,7 @@ void draw_icon(HDC dc, int x, int y, HICON icon);
 // Pixel value of a colour in a surface.
 constexpr std::uint32_t pixel_of(COLORREF c)
 {
-    return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) |
-           GetBValue(c);
+    return (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
 }
 constexpr COLORREF colour_of(std::uint32_t p)
 {

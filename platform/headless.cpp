@@ -10,10 +10,10 @@
 #include "utf8.h"
 
 #include <chrono>
-#include <utility>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace stonewit::platform {
 
@@ -66,7 +66,8 @@ bool key_of_name(const std::string &name, UINT &vk)
             vk = code;
             return true;
         }
-    if (name.size() == 1 && ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z'))) {
+    if (name.size() == 1 &&
+        ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z'))) {
         vk = UINT(name[0]);
         return true;
     }

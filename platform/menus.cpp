@@ -72,7 +72,8 @@ HMENU load_menu_locked(const menu_resource &resource)
         for (const menu_item_resource &i : p.items)
             menu_of_locked(popup)->items.push_back(
                 menu_item{i.id, i.text ? i.text : L"", MF_ENABLED, nullptr});
-        menu_of_locked(top)->items.push_back(menu_item{0, p.text ? p.text : L"", MF_ENABLED, popup});
+        menu_of_locked(top)->items.push_back(
+            menu_item{0, p.text ? p.text : L"", MF_ENABLED, popup});
     }
     return top;
 }
@@ -209,9 +210,11 @@ LRESULT menubar_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             if (!bar || !w)
                 return 0;
             owner = w->owner;
-            auto it = std::find_if(bar->buttons.begin(), bar->buttons.end(), [&](const bar_button &b) {
-                return x >= b.rect.left && x < b.rect.right && y >= b.rect.top && y < b.rect.bottom;
-            });
+            auto it =
+                std::find_if(bar->buttons.begin(), bar->buttons.end(), [&](const bar_button &b) {
+                    return x >= b.rect.left && x < b.rect.right && y >= b.rect.top &&
+                           y < b.rect.bottom;
+                });
             if (it == bar->buttons.end() || !it->enabled)
                 return 0;
             hit = *it;
@@ -302,7 +305,7 @@ LRESULT dropdown_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             RECT r{1, 1 + int(k) * h, client.right - 1, 1 + int(k + 1) * h};
             bool grayed = items[k].state & (MF_GRAYED | MF_DISABLED);
             COLORREF back = int(k) == highlight ? highlight_colour : RGB(255, 255, 255);
-            COLORREF fore = grayed ? grayed_colour
+            COLORREF fore = grayed                ? grayed_colour
                             : int(k) == highlight ? RGB(255, 255, 255)
                                                   : RGB(0, 0, 0);
             fill_solid(dc, r, back);
@@ -338,7 +341,8 @@ LRESULT dropdown_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
                 int dir = wparam == VK_UP ? -1 : 1;
                 for (int k = 1; k <= n; k++) {
                     int next = ((drop->highlight < 0 ? (dir > 0 ? -1 : 0) : drop->highlight) +
-                                dir * k + 2 * n) % n;
+                                dir * k + 2 * n) %
+                               n;
                     if (!(m->items[std::size_t(next)].state & (MF_GRAYED | MF_DISABLED))) {
                         drop->highlight = next;
                         break;
@@ -434,7 +438,8 @@ DWORD EnableMenuItem(HMENU menu, UINT id, UINT flags)
 
 BOOL SHCreateMenuBar(SHMENUBARINFO *info)
 {
-    if (!info || (info->cbSize != sizeof(SHMENUBARINFO) && info->cbSize != SHMENUBARINFO_DEVICE_SIZE))
+    if (!info ||
+        (info->cbSize != sizeof(SHMENUBARINFO) && info->cbSize != SHMENUBARINFO_DEVICE_SIZE))
         return FALSE;
     const menubar_resource *resource = find_menubar(WORD(info->nToolBarId));
     if (!resource)
@@ -464,7 +469,8 @@ BOOL SHCreateMenuBar(SHMENUBARINFO *info)
             std::wstring text = string_of(b.text_string);
             int width = text_width(text) + 2 * button_padding;
             data->buttons.push_back(bar_button{b.command, text, (b.state & TBSTATE_ENABLED) != 0,
-                                               b.popup, RECT{x, 0, x + width, rect.bottom - rect.top}});
+                                               b.popup,
+                                               RECT{x, 0, x + width, rect.bottom - rect.top}});
             x += width;
         }
         find_window_locked(bar)->extra = std::move(data);

@@ -78,7 +78,8 @@ bool write_png_file(const std::string &path, const surface &pixels)
         z.push_back(std::uint8_t(n >> 8));
         z.push_back(std::uint8_t(~n));
         z.push_back(std::uint8_t(~n >> 8));
-        z.insert(z.end(), raw.begin() + std::ptrdiff_t(done), raw.begin() + std::ptrdiff_t(done + n));
+        z.insert(z.end(), raw.begin() + std::ptrdiff_t(done),
+                 raw.begin() + std::ptrdiff_t(done + n));
         done += n;
     } while (done < raw.size());
     put32(z, adler32(raw));

@@ -63,7 +63,8 @@ registry_state &reg()
 
 bool same_name(std::wstring_view a, std::wstring_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
                return std::towlower(std::wint_t(x)) == std::towlower(std::wint_t(y));
            });
 }
@@ -251,9 +252,9 @@ bool save(const std::vector<key_entry> &keys)
         }
     }
     std::filesystem::path target = *folder / file_name;
-    std::filesystem::path temp = *folder / (std::string(file_name) + "." +
-                                            std::to_string(getpid()) + "." +
-                                            std::to_string(reg().temp_counter++) + ".tmp");
+    std::filesystem::path temp =
+        *folder / (std::string(file_name) + "." + std::to_string(getpid()) + "." +
+                   std::to_string(reg().temp_counter++) + ".tmp");
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
@@ -293,7 +294,8 @@ bool key_exists(const std::vector<key_entry> &keys, std::wstring_view path)
     if (known_root(path))
         return true;
     for (const key_entry &k : keys)
-        if (k.path.size() >= path.size() && same_name(std::wstring_view(k.path).substr(0, path.size()), path) &&
+        if (k.path.size() >= path.size() &&
+            same_name(std::wstring_view(k.path).substr(0, path.size()), path) &&
             (k.path.size() == path.size() || k.path[path.size()] == L'\\'))
             return true;
     return false;
@@ -336,7 +338,8 @@ bool make_private_folder(const std::filesystem::path &folder)
     if (folder.has_parent_path() && folder.parent_path() != folder &&
         !make_private_folder(folder.parent_path()))
         return false;
-    return mkdir(folder.c_str(), 0700) == 0 || (errno == EEXIST && std::filesystem::is_directory(folder, ec));
+    return mkdir(folder.c_str(), 0700) == 0 ||
+           (errno == EEXIST && std::filesystem::is_directory(folder, ec));
 }
 
 } // namespace stonewit::platform
@@ -379,8 +382,7 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD, LPWSTR, DWORD, REGSAM acc
     return new_handle_locked(path, access, result);
 }
 
-LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD, LPDWORD type, LPBYTE data,
-                      LPDWORD data_size)
+LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD, LPDWORD type, LPBYTE data, LPDWORD data_size)
 {
     std::lock_guard<std::mutex> guard(reg().lock);
     std::wstring path;

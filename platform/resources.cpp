@@ -114,8 +114,7 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL table, MSG *msg)
                      ((modifiers & MODIFIER_SHIFT) ? FSHIFT : 0));
     for (const ACCEL &e : a->entries) {
         bool virtual_key = (e.fVirt & FVIRTKEY) != 0;
-        bool matches = virtual_key ? msg->message == WM_KEYDOWN &&
-                                         msg->wParam == e.key &&
+        bool matches = virtual_key ? msg->message == WM_KEYDOWN && msg->wParam == e.key &&
                                          (e.fVirt & (FCONTROL | FSHIFT)) == held
                                    : msg->message == WM_CHAR && msg->wParam == e.key;
         if (matches) {

@@ -134,9 +134,9 @@ void backend_loop(const launch_options &options, backend_state &state)
     }
     screen_size size = screen_size_of_type(options.screen_type);
     int zoom = options.zoom > 0 ? options.zoom : fitting_zoom(size);
-    SDL_Window *window = SDL_CreateWindow("Stonewit", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.width * zoom,
-                                          size.height * zoom, 0);
+    SDL_Window *window =
+        SDL_CreateWindow("Stonewit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.width * zoom, size.height * zoom, 0);
     if (!window) {
         SDL_Quit();
         report(-1);

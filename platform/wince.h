@@ -178,7 +178,10 @@ constexpr COLORREF RGB(int r, int g, int b)
 constexpr BYTE GetRValue(COLORREF c) { return BYTE(c & 0xff); }
 constexpr BYTE GetGValue(COLORREF c) { return BYTE((c >> 8) & 0xff); }
 constexpr BYTE GetBValue(COLORREF c) { return BYTE((c >> 16) & 0xff); }
-inline LPWSTR MAKEINTRESOURCEW(ULONG_PTR id) { return reinterpret_cast<LPWSTR>(ULONG_PTR(WORD(id))); }
+inline LPWSTR MAKEINTRESOURCEW(ULONG_PTR id)
+{
+    return reinterpret_cast<LPWSTR>(ULONG_PTR(WORD(id)));
+}
 inline bool IS_INTRESOURCE(LPCWSTR p) { return (reinterpret_cast<ULONG_PTR>(p) >> 16) == 0; }
 
 // ---------------------------------------------------------------- messages
@@ -446,16 +449,16 @@ HPEN CreatePen(int style, int width, COLORREF colour);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Polyline(HDC dc, const POINT *points, int count);
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x,
-            int source_y, DWORD rop);
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int source_x, int source_y,
+            DWORD rop);
 int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format);
 int wsprintfW(LPWSTR buffer, LPCWSTR format, ...);
 int wvsprintfW(LPWSTR buffer, LPCWSTR format, va_list args);
 
 // ---------------------------------------------------------------- threads, events, time
 
-HANDLE CreateThread(LPVOID security, DWORD stack_size, LPTHREAD_START_ROUTINE start,
-                    LPVOID param, DWORD flags, LPDWORD thread_id);
+HANDLE CreateThread(LPVOID security, DWORD stack_size, LPTHREAD_START_ROUTINE start, LPVOID param,
+                    DWORD flags, LPDWORD thread_id);
 HANDLE CreateEventW(LPVOID security, BOOL manual_reset, BOOL initial_state, LPCWSTR name);
 BOOL EventModify(HANDLE event, DWORD function);
 inline BOOL SetEvent(HANDLE event) { return EventModify(event, EVENT_SET); }
@@ -467,9 +470,8 @@ DWORD GetTickCount();
 // ---------------------------------------------------------------- registry
 
 LONG RegOpenKeyExW(HKEY key, LPCWSTR sub_key, DWORD options, REGSAM access, PHKEY result);
-LONG RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR class_name,
-                     DWORD options, REGSAM access, LPVOID security, PHKEY result,
-                     LPDWORD disposition);
+LONG RegCreateKeyExW(HKEY key, LPCWSTR sub_key, DWORD reserved, LPWSTR class_name, DWORD options,
+                     REGSAM access, LPVOID security, PHKEY result, LPDWORD disposition);
 LONG RegQueryValueExW(HKEY key, LPCWSTR name, LPDWORD reserved, LPDWORD type, LPBYTE data,
                       LPDWORD data_size);
 LONG RegSetValueExW(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE *data,

@@ -10,8 +10,7 @@ namespace {
 
 using namespace platform;
 
-const string_resource strings[] = {
-    {1, L"Dialog"}, {2, L"File"}, {3, L"OK"}, {4, L"Cancel"}};
+const string_resource strings[] = {{1, L"Dialog"}, {2, L"File"}, {3, L"OK"}, {4, L"Cancel"}};
 const menu_item_resource file_items[] = {
     {ID_TOGGLE, L"Toggle"}, {ID_DIALOG, L"Dialog..."}, {ID_EXIT, L"Exit"}};
 const popup_resource popups[] = {{L"File", file_items}};
@@ -36,8 +35,17 @@ const DLGITEMTEMPLATE dialog_items[] = {
     {ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 4, 46, 40, 12, ID_EDIT, L"EDIT", nullptr},
     {SS_LEFT, 0, 4, 62, 90, 20, 0, L"STATIC", L"A dialog with every kind of control."},
 };
-const DLGTEMPLATE dialog_template = {DS_MODALFRAME | WS_POPUP | WS_CAPTION, 0, 7, 0, 0, 100, 100,
-                            dialog_caption, L"System", 8, dialog_items};
+const DLGTEMPLATE dialog_template = {DS_MODALFRAME | WS_POPUP | WS_CAPTION,
+                                     0,
+                                     7,
+                                     0,
+                                     0,
+                                     100,
+                                     100,
+                                     dialog_caption,
+                                     L"System",
+                                     8,
+                                     dialog_items};
 const dialog_resource dialogs[] = {{20, &dialog_template}};
 
 HINSTANCE program_instance;
@@ -61,8 +69,9 @@ INT_PTR dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
             EndDialog(dialog, -1);
             return TRUE;
         }
-        SendMessageW(bar.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK,
-                     MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
+        SendMessageW(
+            bar.hwndMB, SHCMBM_OVERRIDEKEY, VK_TBACK,
+            MAKELPARAM(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
         SendMessageW(GetDlgItem(dialog, ID_RED), BM_SETCHECK, BST_CHECKED, 0);
         HWND list = GetDlgItem(dialog, ID_LIST);
         const wchar_t *items[] = {L"one", L"two", L"three"};
@@ -86,7 +95,8 @@ INT_PTR dialog_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
             s.blue_chosen = checked(dialog, ID_BLUE);
             s.checked = checked(dialog, ID_CHECK);
             HWND list = GetDlgItem(dialog, ID_LIST);
-            s.list_data = SendMessageW(list, LB_GETITEMDATA, WPARAM(SendMessageW(list, LB_GETCURSEL, 0, 0)), 0);
+            s.list_data = SendMessageW(list, LB_GETITEMDATA,
+                                       WPARAM(SendMessageW(list, LB_GETCURSEL, 0, 0)), 0);
             wchar_t text[11];
             SendMessageW(GetDlgItem(dialog, ID_EDIT), WM_GETTEXT, 11, LPARAM(text));
             s.edit_text = text;
@@ -216,9 +226,8 @@ int demo_main(HINSTANCE instance, int show_command)
     wc.hInstance = instance;
     wc.lpszClassName = class_name;
     RegisterClassW(&wc); // already there when a test runs the demo twice
-    HWND hwnd = CreateWindowExW(0, class_name, title, WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                instance, nullptr);
+    HWND hwnd = CreateWindowExW(0, class_name, title, WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!hwnd)
         return 1;
     state().main = hwnd;

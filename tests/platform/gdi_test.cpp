@@ -128,7 +128,8 @@ TEST_F(gdi_test, PrimitivesCoverExactlyTheDocumentedPixels)
          "..###...\n"
          "........\n"},
         {"ellipse, 2-pixel pen",
-         with(red_pen_2, GetStockObject(WHITE_BRUSH), [](HDC dc) { Ellipse(dc, 0, 0, 8, 8); }), 9, 9,
+         with(red_pen_2, GetStockObject(WHITE_BRUSH), [](HDC dc) { Ellipse(dc, 0, 0, 8, 8); }), 9,
+         9,
          "..rrrr...\n"
          ".rrrrrr..\n"
          "rrr..rrr.\n"
@@ -138,8 +139,7 @@ TEST_F(gdi_test, PrimitivesCoverExactlyTheDocumentedPixels)
          ".rrrrrr..\n"
          "..rrrr...\n"
          ".........\n"},
-        {"wide ellipse",
-         with(nullptr, grey_brush, [](HDC dc) { Ellipse(dc, 0, 0, 10, 6); }), 11, 7,
+        {"wide ellipse", with(nullptr, grey_brush, [](HDC dc) { Ellipse(dc, 0, 0, 10, 6); }), 11, 7,
          "..######...\n"
          ".#oooooo#..\n"
          "#oooooooo#.\n"
@@ -216,11 +216,10 @@ TEST_F(gdi_test, MemoryBitmapsCopyWithBitBltAndSelectionReturnsThePreviousObject
         checks_ran = true;
     });
     EXPECT_TRUE(checks_ran);
-    EXPECT_EQ(picture(0, 0, 7, 4, legend),
-              ".......\n"
-              "..rrr..\n"
-              "..rrr..\n"
-              ".......\n");
+    EXPECT_EQ(picture(0, 0, 7, 4, legend), ".......\n"
+                                           "..rrr..\n"
+                                           "..rrr..\n"
+                                           ".......\n");
 }
 
 TEST_F(gdi_test, PaintingIsClippedToTheInvalidatedRectangle)
@@ -233,12 +232,11 @@ TEST_F(gdi_test, PaintingIsClippedToTheInvalidatedRectangle)
     };
     InvalidateRect(window, &part, FALSE);
     ASSERT_TRUE(headless::run_until_idle(5000));
-    EXPECT_EQ(picture(0, 0, 6, 5, legend),
-              "......\n"
-              "......\n"
-              "..###.\n"
-              "..###.\n"
-              "......\n");
+    EXPECT_EQ(picture(0, 0, 6, 5, legend), "......\n"
+                                           "......\n"
+                                           "..###.\n"
+                                           "..###.\n"
+                                           "......\n");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(registry_test, AValueWrittenIsReadBackAndKeptInTheSettingsFolderOnly)
         entries.push_back(std::filesystem::relative(e.path(), root).string());
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(entries, (std::vector<std::string>{"config", "config/stonewit",
-                                                  "config/stonewit/registry.txt", "runtime"}));
+                                                 "config/stonewit/registry.txt", "runtime"}));
     std::ifstream in(file());
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "Stonewit registry 1\n"
@@ -80,7 +80,8 @@ TEST_F(registry_test, ADamagedFileReadsAsAbsentAndIsReplacedByTheNextWrite)
         "\"ScreenResolution\"=dword:0000000g\n",
         "Stonewit registry 1\n[HKEY_NOWHERE\\Software\\Stonewit]\n",
         "Stonewit registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Stonewit\n",
-        "Stonewit registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Stonewit]\n\"Screen\xff\"=dword:00000001\n",
+        "Stonewit registry "
+        "1\n[HKEY_LOCAL_MACHINE\\Software\\Stonewit]\n\"Screen\xff\"=dword:00000001\n",
     };
     for (const char *text : damaged) {
         write_file(text);

@@ -14,9 +14,10 @@ protected:
     {
         platform_test::SetUp();
         demo::state() = demo::demo_state{};
-        set_status_text_source(
-            [] { return L"taps:" + std::to_wstring(demo::state().taps.size()) + L"\n\rtoggles:" +
-                        std::to_wstring(demo::state().toggles); });
+        set_status_text_source([] {
+            return L"taps:" + std::to_wstring(demo::state().taps.size()) + L"\n\rtoggles:" +
+                   std::to_wstring(demo::state().toggles);
+        });
     }
     void TearDown() override
     {
@@ -73,7 +74,9 @@ TEST_F(script_test, AScriptTapsChoosesMenusWritesAShotAndPrintsTheStatusText)
                      "\n"
                      "menu 40001\n"
                      "idle\n"
-                     "shot " + shot.string() + "\n"
+                     "shot " +
+                     shot.string() +
+                     "\n"
                      "text\n");
     std::string out = ::testing::internal::GetCapturedStdout();
     EXPECT_EQ(status, 0);
@@ -110,7 +113,8 @@ TEST_F(script_test, AGrayedMenuCommandIsAnError)
 TEST_F(script_test, AMissingScriptIsReported)
 {
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(run_headless_script((root / "none.txt").string(), launch_options{}, demo::demo_main), 2);
+    EXPECT_EQ(run_headless_script((root / "none.txt").string(), launch_options{}, demo::demo_main),
+              2);
     ::testing::internal::GetCapturedStderr();
 }
 

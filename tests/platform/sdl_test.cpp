@@ -30,7 +30,8 @@ std::string find_program(const std::string &name)
     std::string dirs = path ? path : "/usr/bin:/bin";
     for (std::size_t start = 0; start <= dirs.size();) {
         std::size_t end = dirs.find(':', start);
-        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string dir =
+            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
         std::string candidate = dir + "/" + name;
         if (!dir.empty() && access(candidate.c_str(), X_OK) == 0)
             return candidate;
@@ -131,7 +132,8 @@ COLORREF screen_pixel(Display *display, int x, int y)
         }
         return int((p >> shift) & 0xff);
     };
-    COLORREF c = RGB(channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
+    COLORREF c =
+        RGB(channel(image->red_mask), channel(image->green_mask), channel(image->blue_mask));
     XDestroyImage(image);
     return c;
 }
@@ -187,8 +189,9 @@ TEST_F(sdl_backend, UnderXvfbAClickDrawsTheMarkAndOpensTheDialog)
     Display *display = XOpenDisplay(display_name.c_str());
     ASSERT_NE(display, nullptr);
     Window window = 0;
-    ASSERT_TRUE(eventually([&] { return (window = find_named(display, DefaultRootWindow(display),
-                                                              "Stonewit demo")) != 0; }));
+    ASSERT_TRUE(eventually([&] {
+        return (window = find_named(display, DefaultRootWindow(display), "Stonewit demo")) != 0;
+    }));
     int origin_x = 0, origin_y = 0;
     Window child;
     // Client pixel (x, y) of the work area: a 20-pixel title bar above it, zoom 2.

@@ -108,8 +108,11 @@ TEST_F(text_test, EachLineBreakStartsOneNewLine)
     struct {
         const wchar_t *text;
         int lines;
-    } cases[] = {{L"one", 1},       {L"one\n\rtwo", 2}, {L"one\r\ntwo", 2},
-                 {L"a\nb\rc", 3},   {L"OK?\nIf yes:\n\rEdit>Pass", 3}};
+    } cases[] = {{L"one", 1},
+                 {L"one\n\rtwo", 2},
+                 {L"one\r\ntwo", 2},
+                 {L"a\nb\rc", 3},
+                 {L"OK?\nIf yes:\n\rEdit>Pass", 3}};
     HDC dc = CreateCompatibleDC(nullptr);
     for (const auto &c : cases) {
         RECT r{0, 0, 100, 0};
@@ -140,7 +143,9 @@ TEST(Format, WsprintfWritesTheCodesTheStatusLineUses)
              return wsprintfW(out, L"(%C-%d) %s%d; %s%d", 'A' + 3, 16, L"cpu:", 2, L"you:", 0);
          }},
         {L"(UNDO) B:0, W:3",
-         [](wchar_t *out) { return wsprintfW(out, L"(%s) %s%d, %s%d", L"UNDO", L"B:", 0, L"W:", 3); }},
+         [](wchar_t *out) {
+             return wsprintfW(out, L"(%s) %s%d, %s%d", L"UNDO", L"B:", 0, L"W:", 3);
+         }},
         {L"Congrats! B:45.0, W:38.5",
          [](wchar_t *out) {
              float black = 45.0f, white = 38.5f;
@@ -152,7 +157,9 @@ TEST(Format, WsprintfWritesTheCodesTheStatusLineUses)
              return wsprintfW(out, L"%s %s%.1f, %s%.1f", L"I won!", L"B:", -5.5, L"W:", 0.0);
          }},
         {L"-7|  5|05|x|ab|%|ff",
-         [](wchar_t *out) { return wsprintfW(out, L"%d|%3d|%02d|%c|%S|%%|%x", -7, 5, 5, L'x', "ab", 255); }},
+         [](wchar_t *out) {
+             return wsprintfW(out, L"%d|%3d|%02d|%c|%S|%%|%x", -7, 5, 5, L'x', "ab", 255);
+         }},
     };
     for (const format_case &c : cases) {
         wchar_t out[1024];

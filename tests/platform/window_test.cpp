@@ -108,7 +108,8 @@ TEST_F(demo_test, AnAcceleratorTurnsItsCtrlKeyIntoTheCommand)
 
 int find_from_another_process()
 {
-    std::string command = std::string("'") + PLATFORM_DEMO_PATH + "' --find StonewitDemo 'Stonewit demo'";
+    std::string command =
+        std::string("'") + PLATFORM_DEMO_PATH + "' --find StonewitDemo 'Stonewit demo'";
     int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
