@@ -2,6 +2,7 @@
 
 #include "board/board.h"
 #include "board/trace.h"
+#include "reading/reading_cache.h"
 
 namespace stonewit {
 
@@ -9,6 +10,7 @@ int genmove(int &i, int &j, int colour)
 {
     (void)colour;
     node_count = 0;
+    clear_reading_cache(current_reading_cache());
     compute_position_key(board_key);
 
     i = -1;

@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "board/game.h"
 #include "board/record.h"
+#include "reading/reading.h"
+#include "reading/reading_cache.h"
 
 namespace stonewit {
 
@@ -15,7 +17,12 @@ bool start_new_game(int size, float komi, int computer_player)
     set_board_size(size);
     set_computer_player(computer_player);
     set_komi(komi);
+    set_up_reading_cache();
     init_position_keys();
+    // Positions of another board size can share a packed board, so no answer
+    // of the previous game is kept.
+    clear_reading_cache(current_reading_cache());
+    clear_safe_move_cache();
     compute_position_key(board_key);
     new_game_record(komi);
     captured_black = 0;

@@ -21,4 +21,21 @@ extern int ko_limit;
 // Copies the settings into the working limits (done at every new game).
 void apply_depth_settings();
 
+// Raises all four working limits by one for its lifetime, so that reading
+// below a caller's own trial moves reaches about as deep as it would from the
+// real position; the previous values come back however the scope is left.
+class raised_depth_limits {
+public:
+    raised_depth_limits();
+    ~raised_depth_limits();
+    raised_depth_limits(const raised_depth_limits &) = delete;
+    raised_depth_limits &operator=(const raised_depth_limits &) = delete;
+
+private:
+    int saved_depth;
+    int saved_backfill;
+    int saved_fourlib;
+    int saved_ko;
+};
+
 } // namespace stonewit

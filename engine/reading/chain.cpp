@@ -1,0 +1,241 @@
+// Chain breaking: saving (or, for the attacker, capturing) a string by
+// fighting the enemy strings that surround it.
+#include "board/position_guard.h"
+#include "board/trace.h"
+#include "reading/depth_limits.h"
+#include "reading/reading.h"
+#include "reading/reading_support.h"
+
+namespace stonewit {
+
+namespace {
+
+// Stones of the walked string, and stones and liberties of the listed enemy
+// strings; both advance to a new generation together on every walk.
+mark_array walked_marks{{}, 255};
+mark_array enemy_marks{{}, 255};
+
+// A stone is queued at most once by each of its neighbours as they are
+// walked, so the queue never holds more than this.
+constexpr int WALK_CAPACITY = 4 * MAX_POINTS + 1;
+point walk_pending[WALK_CAPACITY];
+
+} // namespace
+
+void adjacent_strings(int i, int j, adjacent_string_list &list)
+{
+    list.count = 0;
+    const int own = board[i][j];
+    if (own == EMPTY)
+        return;
+    const int enemy = other_colour(own);
+    next_generation(walked_marks);
+    const int generation = next_generation(enemy_marks);
+    const auto mark = static_cast<unsigned char>(generation);
+
+    int pending = 0;
+    walk_pending[pending++] = {i, j};
+    while (pending > 0) {
+        const point stone = walk_pending[--pending];
+        if (walked_marks.cell[stone.i][stone.j] == mark)
+            continue;
+        walked_marks.cell[stone.i][stone.j] = mark;
+        for_each_neighbour(stone, [&](point n) {
+            const int colour = board[n.i][n.j];
+            if (colour == enemy && enemy_marks.cell[n.i][n.j] != mark) {
+                int libs = walk_string(n.i, n.j, enemy, enemy_marks, ALL_LIBERTIES, generation);
+                list.row[list.count] = n.i;
+                list.col[list.count] = n.j;
+                list.size[list.count] = found_stones;
+                list.libs[list.count] = libs;
+                list.count++;
+                for (int k = 0; k < found_lib_count; k++)
+                    enemy_marks.cell[found_libs_i[k]][found_libs_j[k]] = 0;
+            } else if (colour == own && walked_marks.cell[n.i][n.j] != mark) {
+                walk_pending[pending++] = n;
+            }
+        });
+    }
+}
+
+int break_chain(int i, int j, int *move_i, int *move_j, int *captured_i, int *captured_j)
+{
+    position_guard guard("break_chain");
+    const point target{i, j};
+    const int defender = board[i][j];
+    trace("in break_chain at %m\n", i, j);
+    adjacent_string_list neighbours;
+    adjacent_strings(i, j, neighbours);
+    trace("chain surrounding %m (liberties): ", i, j);
+    for (int k = 0; k < neighbours.count; k++)
+        trace("%o%m(%d) ", neighbours.row[k], neighbours.col[k], neighbours.libs[k]);
+    trace("%o\n");
+
+    reading_record record;
+    point captured = NO_POINT;
+    for (int k = 0; k < neighbours.count; k++) {
+        const point string{neighbours.row[k], neighbours.col[k]};
+        if (approxlib(string.i, string.j, board[string.i][string.j], 2) != 1)
+            continue;
+        const point liberty = found_liberty(0);
+        if (try_move(liberty, defender, "break_chain-A", target)) {
+            int attack = attack_string(i, j);
+            if (attack == READ_SUCCESS) {
+                pop_move();
+                continue;
+            }
+            trace("%m found to defend %m by attacking %m\n", liberty.i, liberty.j, i, j, string.i,
+                  string.j);
+            if (attack == READ_FAIL && attack_string(liberty.i, liberty.j) == READ_FAIL) {
+                pop_move();
+                if (captured_i != nullptr)
+                    *captured_i = string.i;
+                if (captured_j != nullptr)
+                    *captured_j = string.j;
+                return report(READ_SUCCESS, liberty, move_i, move_j);
+            }
+            record.set(attack == READ_FAIL ? READ_SUCCESS : swap_ko_code(attack), liberty);
+            captured = string;
+            pop_move();
+        } else if (stack_depth <= ko_limit && record.code == READ_FAIL &&
+                   is_ko_capture(liberty.i, liberty.j, defender)) {
+            if (push_ko_move(liberty.i, liberty.j, defender, "break_chain-B")) {
+                // The ko capture saves the string, at the price of a ko
+                // threat, unless the string can still be captured outright.
+                if (attack_string(i, j) != READ_SUCCESS) {
+                    record.set(READ_KO_THREAT, liberty);
+                    captured = string;
+                }
+                pop_move();
+            }
+        }
+    }
+    if (record.code != READ_FAIL) {
+        if (captured_i != nullptr)
+            *captured_i = captured.i;
+        if (captured_j != nullptr)
+            *captured_j = captured.j;
+    }
+    return report(record.code, record.move, move_i, move_j);
+}
+
+int break_chain2(int i, int j, int *move_i, int *move_j)
+{
+    position_guard guard("break_chain2");
+    const point target{i, j};
+    const int defender = board[i][j];
+    const int attacker = other_colour(defender);
+    trace("in break_chain2 at %m\n", i, j);
+    trace("chain around %m (liberties): ", i, j);
+
+    // Candidates: the liberties of the enemy strings with two liberties and
+    // the enemy's own chain-breaking moves for them, each listed once.
+    point candidates[MAX_POINTS];
+    int candidate_count = 0;
+    bool listed[MAX_BOARD][MAX_BOARD] = {};
+    auto add_candidate = [&](point p) {
+        if (!listed[p.i][p.j]) {
+            listed[p.i][p.j] = true;
+            candidates[candidate_count++] = p;
+        }
+    };
+
+    adjacent_string_list neighbours;
+    adjacent_strings(i, j, neighbours);
+    for (int k = 0; k < neighbours.count; k++) {
+        const point string{neighbours.row[k], neighbours.col[k]};
+        if (neighbours.libs[k] == 2) {
+            approxlib(string.i, string.j, attacker, 3);
+            point first = found_liberty(0);
+            point second = found_liberty(1);
+            order_by_space(first, second);
+            add_candidate(first);
+            add_candidate(second);
+            point save = NO_POINT;
+            if (stack_depth <= fourlib_limit &&
+                break_chain(string.i, string.j, &save.i, &save.j) != READ_FAIL)
+                add_candidate(save);
+        }
+        trace("%o%m(%d) ", string.i, string.j, neighbours.libs[k]);
+    }
+    trace("%o\n");
+    if (candidate_count == 0)
+        return READ_FAIL;
+
+    reading_record record;
+    for (int c = 0; c < candidate_count; c++) {
+        const point move = candidates[c];
+        const int libs = approxlib(move.i, move.j, defender, 2);
+        if (libs >= 2) {
+            if (!try_move(move, defender, "break_chain2-A", target))
+                continue;
+            int attack = attack_string(i, j);
+            pop_move();
+            if (attack == READ_FAIL)
+                return report(READ_SUCCESS, move, move_i, move_j);
+            if (attack != READ_SUCCESS)
+                record.set(swap_ko_code(attack), move);
+        } else if (libs == 1 && stack_depth <= backfill_limit) {
+            // A sacrifice: the defender's stone in atari, taken at once.
+            const point take = found_liberty(0);
+            if (!try_move(move, defender, "break_chain2-B", target))
+                continue;
+            if (try_move(take, attacker, "break_chain2-C", target)) {
+                if (board[i][j] != EMPTY) {
+                    int defence = defend_string(i, j);
+                    if (defence == READ_SUCCESS) {
+                        pop_move();
+                        pop_move();
+                        return report(READ_SUCCESS, move, move_i, move_j);
+                    }
+                    if (defence == READ_KO_FIRST)
+                        record.set(READ_KO_FIRST, move);
+                    else if (defence == READ_KO_THREAT && record.code == READ_FAIL)
+                        record.set(READ_KO_THREAT, move);
+                }
+                bool taker_in_atari = approxlib(take.i, take.j, attacker, 2) == 1;
+                pop_move();
+                if (taker_in_atari) {
+                    int attack = attack_string(i, j);
+                    if (attack == READ_FAIL) {
+                        pop_move();
+                        return report(READ_SUCCESS, move, move_i, move_j);
+                    }
+                    if (attack != READ_SUCCESS)
+                        record.set(swap_ko_code(attack), move);
+                }
+            }
+            pop_move();
+        }
+    }
+    return report(record.code, record.move, move_i, move_j);
+}
+
+int relative_break_chain(int ki, int kj, int *move_i, int *move_j, int ti, int tj)
+{
+    if (stack_depth > depth_limit)
+        return READ_FAIL;
+    position_guard guard("relative_break_chain");
+    trace("in relative_break_chain at %m (%m)\n", ki, kj, ti, tj);
+    const int attacker = board[ki][kj];
+    const point target{ti, tj};
+    adjacent_string_list neighbours;
+    adjacent_strings(ki, kj, neighbours);
+    for (int k = 0; k < neighbours.count; k++) {
+        const point string{neighbours.row[k], neighbours.col[k]};
+        if (approxlib(string.i, string.j, board[string.i][string.j], 2) != 1)
+            continue;
+        const point liberty = found_liberty(0);
+        if (!try_move(liberty, attacker, "relative_break_chain", target))
+            continue;
+        bool works = attack_string(ti, tj) != READ_FAIL && defend_string(ti, tj) == READ_FAIL;
+        pop_move();
+        if (works) {
+            trace("%m found to attack %m by defending %m\n", liberty.i, liberty.j, ti, tj, ki, kj);
+            return report(READ_SUCCESS, liberty, move_i, move_j);
+        }
+    }
+    return READ_FAIL;
+}
+
+} // namespace stonewit

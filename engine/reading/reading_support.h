@@ -1,0 +1,98 @@
+// Small pieces shared by the reading routines' source files; internal to the
+// reading module (other modules use reading.h).
+#pragma once
+
+#include "board/board.h"
+#include "reading/reading.h"
+#include "reading/reading_cache.h"
+
+namespace stonewit {
+
+// A liberty count that no string reaches: the walk counts every liberty.
+constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
+
+// The n-th liberty of the last string walk.
+inline point found_liberty(int n) { return {found_libs_i[n], found_libs_j[n]}; }
+
+// The on-board neighbours in the order up, down, left, right.
+template <class Visit> inline void for_each_neighbour(point p, Visit visit)
+{
+    if (p.i > 0)
+        visit(point{p.i - 1, p.j});
+    if (p.i < board_size - 1)
+        visit(point{p.i + 1, p.j});
+    if (p.j > 0)
+        visit(point{p.i, p.j - 1});
+    if (p.j < board_size - 1)
+        visit(point{p.i, p.j + 1});
+}
+
+inline int empty_neighbour_count(point p)
+{
+    int count = 0;
+    for_each_neighbour(p, [&](point n) { count += board[n.i][n.j] == EMPTY; });
+    return count;
+}
+
+inline bool has_neighbour_of_colour(point p, int colour)
+{
+    bool found = false;
+    for_each_neighbour(p, [&](point n) { found = found || board[n.i][n.j] == colour; });
+    return found;
+}
+
+// The two liberties of a two-liberty string, the one with more empty
+// neighbours first; a tie keeps the order in which they were found.
+inline void order_by_space(point &first, point &second)
+{
+    if (empty_neighbour_count(second) > empty_neighbour_count(first)) {
+        point t = first;
+        first = second;
+        second = t;
+    }
+}
+
+// Plays a trial move for the string at target (traced with the label).
+inline bool try_move(point p, int colour, const char *label, point target)
+{
+    return push_move(p.i, p.j, colour, label, target.i, target.j);
+}
+
+// The best result a routine has found so far and may still return.
+struct reading_record {
+    int code = READ_FAIL;
+    point move = NO_POINT;
+
+    void set(int c, point m)
+    {
+        code = c;
+        move = m;
+    }
+};
+
+// Copies move to the caller's outputs (each only if given) when code is
+// non-zero; returns code.
+inline int report(int code, point move, int *move_i, int *move_j)
+{
+    if (code != READ_FAIL) {
+        if (move_i != nullptr)
+            *move_i = move.i;
+        if (move_j != nullptr)
+            *move_j = move.j;
+    }
+    return code;
+}
+
+// Runs read(i, j, move) under the cache protocol of routine.
+template <class Read>
+int read_cached(int routine, int i, int j, int *move_i, int *move_j, Read read)
+{
+    cached_question question(routine, i, j);
+    if (question.answered())
+        return question.answer(move_i, move_j);
+    point move = NO_POINT;
+    int code = question.store(read(i, j, move), move);
+    return report(code, move, move_i, move_j);
+}
+
+} // namespace stonewit

@@ -1,0 +1,239 @@
+// Adjacent strings, chain breaking, snapback and safe moves.
+#include "board/board.h"
+#include "board/game.h"
+#include "diagram.h"
+#include "reading/reading.h"
+#include "reading/reading_cache.h"
+#include "reading_check.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace stonewit {
+namespace {
+
+using testing::restoring;
+using testing::setup_position;
+using testing::vertex_text;
+
+std::string list_text(const adjacent_string_list &list)
+{
+    std::string text;
+    for (int k = 0; k < list.count; k++)
+        text += (k ? ", " : "") + vertex_text({list.row[k], list.col[k]}) + " size " +
+                std::to_string(list.size[k]) + " libs " + std::to_string(list.libs[k]);
+    return text;
+}
+
+TEST(AdjacentStrings, ListsEachEnemyStringOnceInWalkOrder)
+{
+    setup_position(R"(
+        . . . . . . .
+        . O O O . . .
+        . O X X O . .
+        . . X O . . .
+        . . X . . . .
+        . . . . . . .
+        . . . . . . .)");
+    adjacent_string_list list;
+    adjacent_strings(2, 2, list);
+    // The four-stone string touches Black at C6 and B5 but is listed once, where
+    // the walk met it first; E5 counts F6's liberty and D4's too.
+    EXPECT_EQ(list_text(list), "C6 size 4 libs 7, D4 size 1 libs 2, E5 size 1 libs 3");
+}
+
+TEST(AdjacentStrings, AnEmptyPointHasNone)
+{
+    setup_position(". . .\n. . .\n. . .");
+    adjacent_string_list list;
+    adjacent_strings(1, 1, list);
+    EXPECT_EQ(list.count, 0);
+}
+
+TEST(AdjacentStrings, AStringTouchingManyStringsListsThemAll)
+{
+    // A black comb on 21 x 21: every third row and the first column, with a
+    // white stone on every other point of the rows between (one row below the
+    // last tooth): 130 lone white stones, and 161 black stones to walk.
+    testing::setup_empty_board(21);
+    for (int i = 0; i < 21; i++)
+        for (int j = 0; j < 21; j++) {
+            if (i % 3 == 0 && i < 19)
+                board[i][j] = BLACK;
+            else if (j == 0)
+                board[i][j] = BLACK;
+            else if ((i % 3 == 1 && j % 2 == 1) || (i % 3 == 2 && i < 19 && j % 2 == 0))
+                board[i][j] = WHITE;
+        }
+    compute_position_key(board_key);
+    adjacent_string_list list;
+    adjacent_strings(0, 0, list);
+    EXPECT_EQ(list.count, 130);
+    for (int k = 0; k < list.count; k++)
+        EXPECT_EQ(list.size[k], 1);
+    EXPECT_EQ(string_origin(18, 20), (point{0, 0}));
+}
+
+TEST(BreakChain, CapturesANeighbourInAtariAndNamesIt)
+{
+    setup_position(R"(
+        . X O O X . .
+        . X O X O . .
+        . . . . . . .
+        . . . . . . .
+        . . . . . . .
+        . . . . . . .
+        . . . . . . .)");
+    point move = NO_POINT;
+    point captured = NO_POINT;
+    EXPECT_EQ(restoring([&] { return break_chain(0, 2, &move.i, &move.j, &captured.i, &captured.j); }),
+              READ_SUCCESS);
+    EXPECT_EQ(vertex_text(move), "D5");
+    EXPECT_EQ(vertex_text(captured), "D6");
+}
+
+TEST(BreakChain, NothingToCaptureWritesNothing)
+{
+    setup_position(R"(
+        . . . . .
+        . . X . .
+        . X O X .
+        . . . . .
+        . . . . .)");
+    point move{7, 7};
+    EXPECT_EQ(restoring([&] { return break_chain(2, 2, &move.i, &move.j); }), READ_FAIL);
+    EXPECT_EQ(move, (point{7, 7}));
+}
+
+// Taking D7 at C7 leaves White's three stones with one liberty.
+const char *const snapback_position = R"(
+    . X . X O . .
+    . X O O X . .
+    . . X X . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . .
+    . . . . . . .)";
+
+TEST(Snapback, TellsAThrowInFromAKoAndAPlainCapture)
+{
+    struct Case {
+        const char *name;
+        const char *diagram;
+        point move;
+        int colour;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a capture answered by taking back more stones", snapback_position, {0, 2}, WHITE, 1},
+        {"a ko capture, although its stone is left in atari", R"(
+            . . . . .
+            . X O . .
+            X O . O .
+            . X O . .
+            . . . . .)", {2, 2}, BLACK, 0},
+        {"a plain capture", R"(
+            . . . . .
+            . X O . .
+            X O . . .
+            . X O . .
+            . . . . .)", {2, 2}, BLACK, 0},
+        {"a move that cannot be played", R"(
+            . O . . .
+            O . . . .
+            . . . . .
+            . . . . .
+            . . . . .)", {0, 0}, BLACK, 1},
+    };
+    for (const Case &c : cases) {
+        setup_position(c.diagram);
+        EXPECT_EQ(restoring([&] { return snapback(c.move.i, c.move.j, c.move.i, c.move.j, c.colour); }),
+                  c.expected)
+            << c.name;
+    }
+}
+
+TEST(SafeMove, IsLegalAndNotCapturableOutright)
+{
+    struct Case {
+        const char *name;
+        const char *diagram;
+        point move;
+        int colour;
+        int expected;
+    };
+    const char *ko_shape = R"(
+        . . . . .
+        . X O . .
+        X O . O .
+        . X O . .
+        . . . . .)";
+    const Case cases[] = {
+        {"open space", R"(
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .)", {3, 3}, BLACK, 1},
+        {"taking a ko: the stone can only be retaken through the ko", ko_shape, {2, 2}, BLACK, 1},
+        {"a stone played into atari", ko_shape, {1, 0}, WHITE, 0},
+        {"an occupied point", ko_shape, {1, 1}, WHITE, 0},
+        {"suicide", R"(
+            . O . . .
+            O . . . .
+            . . . . .
+            . . . . .
+            . . . . .)", {0, 0}, BLACK, 0},
+    };
+    for (const Case &c : cases) {
+        setup_position(c.diagram);
+        EXPECT_EQ(restoring([&] { return safe_move(c.move.i, c.move.j, c.colour); }), c.expected)
+            << c.name;
+    }
+}
+
+TEST(SafeMove, RemembersItsAnswersAtTheRealPositionForOneMoveNumber)
+{
+    setup_position(snapback_position);
+    EXPECT_EQ(safe_move(0, 2, WHITE), 0);
+    int nodes = node_count;
+    EXPECT_EQ(safe_move(0, 2, WHITE), 0);
+    EXPECT_EQ(node_count, nodes) << "the second answer comes from the cache";
+
+    advance_move_number();
+    EXPECT_EQ(safe_move(0, 2, WHITE), 0);
+    EXPECT_GT(node_count, nodes) << "a new move number reads again";
+
+    ASSERT_TRUE(push_move(6, 6, BLACK, "test"));
+    for (int call = 0; call < 2; call++) {
+        nodes = node_count;
+        safe_move(0, 2, WHITE);
+        EXPECT_GT(node_count, nodes) << "below the real position nothing is kept";
+    }
+    pop_move();
+}
+
+TEST(SafeMove, ANewGameForgetsTheAnswersOfTheLastOne)
+{
+    setup_position(R"(
+        . . . . .
+        . . . . .
+        . . . . .
+        . . . . .
+        . . . . .)");
+    EXPECT_EQ(safe_move(2, 2, BLACK), 1);
+    // Same move number, another game: the point is now inside White's shape.
+    setup_position(R"(
+        . . . . .
+        . . O . .
+        . O . O .
+        . . . . .
+        . . . . .)");
+    ASSERT_EQ(move_number, 0);
+    EXPECT_EQ(safe_move(2, 2, BLACK), 0);
+}
+
+} // namespace
+} // namespace stonewit
