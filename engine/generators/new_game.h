@@ -4,9 +4,10 @@
 namespace stonewit {
 
 // Clears the board and the capture counters, resets the game parameters to
-// the given size, komi and computer colour, redraws the position keys (which
-// reseeds the random generator), empties the per-move caches and starts a
-// new game record. Returns false (changing nothing) for a size outside 3..21.
+// the given size, komi and computer colour, creates the reading cache if none
+// exists yet, redraws the position keys (which reseeds the random generator),
+// empties the reading cache and the per-move caches and starts a new game
+// record. Returns false (changing nothing) for a size outside 3..21.
 bool start_new_game(int size, float komi, int computer_player);
 
 } // namespace stonewit

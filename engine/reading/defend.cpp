@@ -285,15 +285,17 @@ int defend2(int i, int j, int *move_i, int *move_j)
 int defend3(int i, int j, int *move_i, int *move_j)
 {
     position_guard guard("defend3");
-    return read_cached(DEFEND3_ROUTINE, i, j, move_i, move_j,
-                       [](int oi, int oj, point &move) { return read_defend_many(oi, oj, 3, move); });
+    return read_cached(DEFEND3_ROUTINE, i, j, move_i, move_j, [](int oi, int oj, point &move) {
+        return read_defend_many(oi, oj, 3, move);
+    });
 }
 
 int defend4(int i, int j, int *move_i, int *move_j)
 {
     position_guard guard("defend4");
-    return read_cached(DEFEND4_ROUTINE, i, j, move_i, move_j,
-                       [](int oi, int oj, point &move) { return read_defend_many(oi, oj, 4, move); });
+    return read_cached(DEFEND4_ROUTINE, i, j, move_i, move_j, [](int oi, int oj, point &move) {
+        return read_defend_many(oi, oj, 4, move);
+    });
 }
 
 int special_rescue2(int i, int j, int li, int lj, int *move_i, int *move_j)

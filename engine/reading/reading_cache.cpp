@@ -31,7 +31,8 @@ uint32_t result_value(int code, point move)
 
 template <class T> T *allocate(int count)
 {
-    return static_cast<T *>(std::malloc(sizeof(T) * static_cast<std::size_t>(count > 0 ? count : 1)));
+    return static_cast<T *>(
+        std::malloc(sizeof(T) * static_cast<std::size_t>(count > 0 ? count : 1)));
 }
 
 } // namespace
@@ -156,7 +157,8 @@ point string_origin(int i, int j)
         point p = pending[--count];
         if (p.i < origin.i || (p.i == origin.i && p.j < origin.j))
             origin = p;
-        const point neighbours[4] = {{p.i - 1, p.j}, {p.i + 1, p.j}, {p.i, p.j - 1}, {p.i, p.j + 1}};
+        const point neighbours[4] = {
+            {p.i - 1, p.j}, {p.i + 1, p.j}, {p.i, p.j - 1}, {p.i, p.j + 1}};
         for (point n : neighbours)
             if (on_board(n.i, n.j) && origin_marks.cell[n.i][n.j] != mark &&
                 board[n.i][n.j] == colour) {

@@ -71,10 +71,11 @@ struct reading_record {
 };
 
 // Copies move to the caller's outputs (each only if given) when code is
-// non-zero; returns code.
+// non-zero and there is a move (a string safe without reading has none);
+// returns code.
 inline int report(int code, point move, int *move_i, int *move_j)
 {
-    if (code != READ_FAIL) {
+    if (code != READ_FAIL && move != NO_POINT) {
         if (move_i != nullptr)
             *move_i = move.i;
         if (move_j != nullptr)

@@ -170,6 +170,27 @@ TEST(Ko, AStringSavedOnlyByRetakingTheKoFallsBackToIt)
     EXPECT_EQ(captured, (point{3, 3}));
 }
 
+TEST(Ko, RetakingTheKoDefendsEvenWhenTheAttackerCanRetakeIt)
+{
+    // As above, but E4 may now extend to F4 (into atari). After White retakes
+    // the ko at C4, Black can capture E4 only by retaking the ko at D4 in
+    // turn (an attack needing a threat, code 3): the recapture is still a
+    // defence, through a ko in which White needs the first threat.
+    setup_position(R"(
+        . . . . . . .
+        . . . O . . .
+        . . X O X X .
+        . X O . O . .
+        . . X O X X .
+        . . . O . . .
+        . . . . . . .)");
+    place_stone(3, 3, BLACK);
+    ASSERT_TRUE(push_ko_move(3, 2, WHITE, "test"));
+    EXPECT_EQ(ask("attack E4"), "3 D4");
+    pop_move();
+    EXPECT_EQ(ask("defend E4"), "3 C4");
+}
+
 TEST(Ko, TakingTheKoFirstAttacksWithCodeTwo)
 {
     // Before the capture Black's D4 takes the ko and puts E4 in atari: White

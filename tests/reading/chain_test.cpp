@@ -86,8 +86,9 @@ TEST(BreakChain, CapturesANeighbourInAtariAndNamesIt)
         . . . . . . .)");
     point move = NO_POINT;
     point captured = NO_POINT;
-    EXPECT_EQ(restoring([&] { return break_chain(0, 2, &move.i, &move.j, &captured.i, &captured.j); }),
-              READ_SUCCESS);
+    EXPECT_EQ(
+        restoring([&] { return break_chain(0, 2, &move.i, &move.j, &captured.i, &captured.j); }),
+        READ_SUCCESS);
     EXPECT_EQ(vertex_text(move), "D5");
     EXPECT_EQ(vertex_text(captured), "D6");
 }
@@ -147,8 +148,9 @@ TEST(Snapback, TellsAThrowInFromAKoAndAPlainCapture)
     };
     for (const Case &c : cases) {
         setup_position(c.diagram);
-        EXPECT_EQ(restoring([&] { return snapback(c.move.i, c.move.j, c.move.i, c.move.j, c.colour); }),
-                  c.expected)
+        EXPECT_EQ(
+            restoring([&] { return snapback(c.move.i, c.move.j, c.move.i, c.move.j, c.colour); }),
+            c.expected)
             << c.name;
     }
 }

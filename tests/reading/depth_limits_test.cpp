@@ -107,7 +107,9 @@ TEST_F(DepthLimits, ThreeLibertiesBeyondDepthLimitAreSafeWithoutReading)
     go_down_to(3);
     std::string answer;
     EXPECT_EQ(nodes_for("defend D4", &answer), 0);
-    EXPECT_EQ(answer, "1") << "safe, without a move";
+    point move{7, 7};
+    EXPECT_EQ(defend_string(3, 3, &move.i, &move.j), READ_SUCCESS);
+    EXPECT_EQ(move, (point{7, 7})) << "safe, without a move";
     EXPECT_EQ(nodes_for("attack D4", &answer), 0) << "attack3 stops at once";
     EXPECT_EQ(answer, "0");
 }
