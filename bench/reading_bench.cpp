@@ -131,8 +131,8 @@ void read_position(benchmark::State &state, bool attack)
         calls += static_cast<long>(stones.size());
     }
     state.SetLabel(position.name);
-    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes),
-                                                   benchmark::Counter::kIsRate);
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["time/call"] = benchmark::Counter(
         static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["nodes/pass"] =

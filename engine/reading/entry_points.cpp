@@ -85,10 +85,9 @@ int defend_string(int i, int j, int *move_i, int *move_j)
     trace("Can we rescue %m?\n", i, j);
     if (libs >= 5)
         return READ_SUCCESS;
-    return read_cached(DEFEND_STRING_ROUTINE, i, j, move_i, move_j,
-                       [libs](int oi, int oj, point &move) {
-                           return read_defence(oi, oj, libs, move);
-                       });
+    return read_cached(
+        DEFEND_STRING_ROUTINE, i, j, move_i, move_j,
+        [libs](int oi, int oj, point &move) { return read_defence(oi, oj, libs, move); });
 }
 
 bool is_ko_capture(int i, int j, int colour)

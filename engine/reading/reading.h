@@ -12,8 +12,8 @@ namespace stonewit {
 
 constexpr int READ_FAIL = 0;
 constexpr int READ_SUCCESS = 1;
-constexpr int READ_KO_FIRST = 2;   // succeeds through a ko it takes first
-constexpr int READ_KO_THREAT = 3;  // succeeds only through a ko that needs a threat
+constexpr int READ_KO_FIRST = 2;  // succeeds through a ko it takes first
+constexpr int READ_KO_THREAT = 3; // succeeds only through a ko that needs a threat
 
 // Turns an answer for one side into the answer for the other side's reading:
 // taking a ko first for one side means needing a threat for the other.

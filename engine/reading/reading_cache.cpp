@@ -40,7 +40,7 @@ template <class T> T *allocate(int count)
 cache_capacity capacity_for_budget(float budget_mb)
 {
     float bytes = budget_mb * 1048576.0F;
-    auto positions = static_cast<float>(bytes * 0.006720430107526881);  // 1 / 148.8
+    auto positions = static_cast<float>(bytes * 0.006720430107526881); // 1 / 148.8
     return {static_cast<int>(positions * 1.5), static_cast<int>(positions),
             static_cast<int>(positions * 1.4)};
 }

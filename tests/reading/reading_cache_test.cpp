@@ -206,13 +206,13 @@ TEST_F(Cache, AnotherKoPointIsAnotherPosition)
         . . X O X X .
         . . . O . . .
         . . . . . . .)");
-    place_stone(3, 3, BLACK);  // takes the ko at C4
+    place_stone(3, 3, BLACK); // takes the ko at C4
     ASSERT_NE(ko_point, NO_POINT);
     // D6 has three liberties: attack3, which is cached.
     EXPECT_GT(nodes_for("attack D6"), 0);
     EXPECT_EQ(nodes_for("attack D6"), 0);
 
-    place_stone(board_size, board_size, WHITE);  // a pass: same stones, no ko point
+    place_stone(board_size, board_size, WHITE); // a pass: same stones, no ko point
     ASSERT_EQ(ko_point, NO_POINT);
     EXPECT_EQ(find_position(current_reading_cache(), board_key), nullptr);
     EXPECT_GT(nodes_for("attack D6"), 0);
