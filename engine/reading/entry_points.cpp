@@ -70,7 +70,7 @@ int read_defence(int i, int j, int libs, point &move)
 
 int attack_string(int i, int j, int *move_i, int *move_j)
 {
-    if (board[i][j] == EMPTY)
+    if (!on_board(i, j) || board[i][j] == EMPTY)
         return READ_FAIL;
     position_guard guard("attack_string");
     return read_cached(ATTACK_STRING_ROUTINE, i, j, move_i, move_j, read_attack);
@@ -78,7 +78,7 @@ int attack_string(int i, int j, int *move_i, int *move_j)
 
 int defend_string(int i, int j, int *move_i, int *move_j)
 {
-    if (board[i][j] == EMPTY)
+    if (!on_board(i, j) || board[i][j] == EMPTY)
         return READ_FAIL;
     position_guard guard("defend_string");
     int libs = approxlib(i, j, board[i][j], 5);

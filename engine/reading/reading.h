@@ -22,10 +22,10 @@ constexpr int swap_ko_code(int code)
     return code == READ_KO_FIRST ? READ_KO_THREAT : code == READ_KO_THREAT ? READ_KO_FIRST : code;
 }
 
-// The two entry points; (i, j) is any stone of the string. attack_string
-// answers 0 for an empty point. defend_string answers 1 without a move for a
-// string too strong to read (5 or more liberties, or 3 or 4 liberties deeper
-// than depth_limit), and 0 for an empty point.
+// The two entry points; (i, j) is any stone of the string. Both answer 0 for
+// an empty point or one off the board. defend_string answers 1 without a move
+// for a string too strong to read (5 or more liberties, or 3 or 4 liberties
+// deeper than depth_limit).
 int attack_string(int i, int j, int *move_i = nullptr, int *move_j = nullptr);
 int defend_string(int i, int j, int *move_i = nullptr, int *move_j = nullptr);
 

@@ -221,6 +221,15 @@ TEST(DefendMany, AKoAnswerOfThreeOrFourLibertyDefenceIsReportedAsSuccess)
     EXPECT_EQ(ask("defend F4"), "1 F2");
 }
 
+TEST(EntryPoints, APointOffTheBoardHasNoStringToRead)
+{
+    setup_position(". . .\n. X .\n. . .");
+    for (point p : {point{3, 3}, point{-1, 0}, point{1, 5}}) {
+        EXPECT_EQ(testing::restoring([&] { return attack_string(p.i, p.j); }), READ_FAIL);
+        EXPECT_EQ(testing::restoring([&] { return defend_string(p.i, p.j); }), READ_FAIL);
+    }
+}
+
 TEST(Defend1, AStringWithoutExactlyOneLibertyIsAnInternalError)
 {
     setup_position(R"(
