@@ -25,7 +25,13 @@ run_result run_patc(const std::string &arguments)
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
 }
 
-std::string path(const std::string &name) { return ::testing::TempDir() + "patc_" + name; }
+// ctest runs each test in its own process, in parallel: give each test its own files.
+std::string path(const std::string &name)
+{
+    const auto *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + "patc_" + test->test_suite_name() + "_" + test->name() + "_" +
+           name;
+}
 
 void write(const std::string &file, const std::string &text) { std::ofstream(file) << text; }
 
