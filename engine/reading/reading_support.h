@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/neighbours.h"
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
 
@@ -13,19 +14,6 @@ constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
 // The n-th liberty of the last string walk.
 inline point found_liberty(int n) { return {found_libs_i[n], found_libs_j[n]}; }
-
-// The on-board neighbours in the order up, down, left, right.
-template <class Visit> inline void for_each_neighbour(point p, Visit visit)
-{
-    if (p.i > 0)
-        visit(point{p.i - 1, p.j});
-    if (p.i < board_size - 1)
-        visit(point{p.i + 1, p.j});
-    if (p.j > 0)
-        visit(point{p.i, p.j - 1});
-    if (p.j < board_size - 1)
-        visit(point{p.i, p.j + 1});
-}
 
 inline int empty_neighbour_count(point p)
 {
