@@ -1,21 +1,29 @@
 #include "generators/genmove.h"
 
+#include "analysis/worms.h"
 #include "board/board.h"
 #include "board/trace.h"
 #include "reading/reading_cache.h"
 
 namespace stonewit {
 
+void prepare_analysis()
+{
+    clear_reading_cache(current_reading_cache());
+    compute_position_key(board_key);
+}
+
 int genmove(int &i, int &j, int colour)
 {
     (void)colour;
     node_count = 0;
-    clear_reading_cache(current_reading_cache());
-    compute_position_key(board_key);
+    prepare_analysis();
 
     i = -1;
     j = -1;
     int best_value = -1;
+
+    make_worms();
 
     if (best_value < 0) {
         trace("I pass.\n");

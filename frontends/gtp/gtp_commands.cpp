@@ -1,5 +1,6 @@
 #include "gtp/gtp_commands.h"
 
+#include "analysis/worms.h"
 #include "board/board.h"
 #include "board/game.h"
 #include "board/random.h"
@@ -7,6 +8,7 @@
 #include "generators/genmove.h"
 #include "parse_number.h"
 #include "reading/depth_limits.h"
+#include "reading/reading.h"
 #include "sgf/sgf_loader.h"
 #include "sgf/sgf_writer.h"
 #include "vertex.h"
@@ -203,16 +205,19 @@ gtp_reply genmove_handler(gtp_engine &engine, const gtp_arguments &args)
     int colour = EMPTY;
     if (args.size() != 1 || !parse_colour(args[0], colour))
         return gtp_syntax_error();
-    return gtp_success(vertex_name(engine.game().computer_play(colour)));
+    point move = engine.game().computer_play(colour);
+    engine.set_genmove_nodes(node_count);
+    return gtp_success(vertex_name(move));
 }
 
-gtp_reply reg_genmove_handler(gtp_engine &, const gtp_arguments &args)
+gtp_reply reg_genmove_handler(gtp_engine &engine, const gtp_arguments &args)
 {
     int colour = EMPTY;
     if (args.size() != 1 || !parse_colour(args[0], colour))
         return gtp_syntax_error();
     point p;
     genmove(p.i, p.j, colour);
+    engine.set_genmove_nodes(node_count);
     return gtp_success(vertex_name(p));
 }
 
@@ -303,6 +308,101 @@ gtp_reply depths_handler(gtp_engine &, const gtp_arguments &args)
                        std::to_string(s.fourlib) + ' ' + std::to_string(s.ko));
 }
 
+// --- inspecting the analysis ---------------------------------------------------
+
+// A point of the board (no pass) as the single argument.
+bool parse_point_argument(const gtp_arguments &args, point &p)
+{
+    return args.size() == 1 && parse_vertex(args[0], p) && !is_pass(p.i, p.j);
+}
+
+std::string point_or_none(point p) { return p.i == -1 ? "none" : vertex_name(p); }
+
+const char *colour_name(int colour)
+{
+    switch (colour) {
+    case WHITE:
+        return "white";
+    case BLACK:
+        return "black";
+    case GRAY_CAVE:
+        return "gray_cave";
+    case WHITE_CAVE:
+        return "white_cave";
+    case BLACK_CAVE:
+        return "black_cave";
+    default:
+        return "empty";
+    }
+}
+
+// stonewit-attack and stonewit-defend: the result code, and the move when
+// there is one ("1 D4", "0").
+gtp_reply reading_reply(const gtp_arguments &args, int (*read)(int, int, int *, int *))
+{
+    point p;
+    if (!parse_point_argument(args, p))
+        return gtp_syntax_error();
+    if (board[p.i][p.j] == EMPTY)
+        return gtp_failure("vertex must not be empty");
+    prepare_analysis();
+    point move = NO_POINT;
+    int code = read(p.i, p.j, &move.i, &move.j);
+    if (code == 0 || move == NO_POINT)
+        return gtp_success(std::to_string(code));
+    return gtp_success(std::to_string(code) + " " + vertex_name(move));
+}
+
+gtp_reply attack_handler(gtp_engine &, const gtp_arguments &args)
+{
+    return reading_reply(args, attack_string);
+}
+
+gtp_reply defend_handler(gtp_engine &, const gtp_arguments &args)
+{
+    return reading_reply(args, defend_string);
+}
+
+gtp_reply worm_handler(gtp_engine &, const gtp_arguments &args)
+{
+    point p;
+    if (!parse_point_argument(args, p))
+        return gtp_syntax_error();
+    prepare_analysis();
+    make_worms();
+    const worm_data &w = worm[p.i][p.j];
+    std::string text;
+    auto field = [&](const char *name, const std::string &value) {
+        text += (text.empty() ? "" : "\n") + std::string(name) + " " + value;
+    };
+    auto number = [&](const char *name, int value) { field(name, std::to_string(value)); };
+    field("color", colour_name(w.color));
+    number("size", w.size);
+    field("origin", point_or_none(w.origin));
+    number("liberty_count", w.liberty_count);
+    number("ring2_liberties", w.ring2_liberties);
+    number("ring3_liberties", w.ring3_liberties);
+    number("ring4_liberties", w.ring4_liberties);
+    field("attack_point", point_or_none(w.attack_point));
+    number("attack_result", w.attack_result);
+    field("lunch", point_or_none(w.lunch));
+    field("defense_point", point_or_none(w.defense_point));
+    number("defense_result", w.defense_result);
+    number("cutstone", w.cutstone);
+    number("genus", w.genus);
+    number("value", w.value);
+    number("ko_mark", w.ko_mark);
+    number("inessential", w.inessential);
+    return gtp_success(text);
+}
+
+gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
+{
+    if (!args.empty())
+        return gtp_syntax_error();
+    return gtp_success(std::to_string(engine.genmove_nodes()));
+}
+
 constexpr gtp_command command_table[] = {
     {"protocol_version", protocol_version_handler},
     {"name", name_handler},
@@ -329,6 +429,10 @@ constexpr gtp_command command_table[] = {
     {"printsgf", printsgf_handler},
     {"stonewit-seed", seed_handler},
     {"stonewit-depths", depths_handler},
+    {"stonewit-attack", attack_handler},
+    {"stonewit-defend", defend_handler},
+    {"stonewit-worm", worm_handler},
+    {"stonewit-nodes", nodes_handler},
 };
 
 } // namespace

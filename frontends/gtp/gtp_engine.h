@@ -43,11 +43,16 @@ public:
 
     game_session &game() { return game_; }
 
+    // The reading nodes the last genmove used (0 before the first).
+    int genmove_nodes() const { return genmove_nodes_; }
+    void set_genmove_nodes(int nodes) { genmove_nodes_ = nodes; }
+
 private:
     std::string answer(const std::string &line, bool too_long);
 
     game_session game_;
     bool quit_requested_ = false;
+    int genmove_nodes_ = 0;
 };
 
 } // namespace stonewit

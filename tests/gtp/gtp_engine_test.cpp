@@ -152,6 +152,21 @@ TEST(GtpEngine, AFixedSeedMakesEveryNewGameStartTheSame)
     fix_random_seed(false, 0);
 }
 
+TEST(GtpEngine, NodesCountsTheReadingOfTheLastGenmove)
+{
+    gtp_engine engine;
+    engine.execute("boardsize 9");
+    EXPECT_EQ(engine.execute("stonewit-nodes"), "= 0\n\n");
+    engine.execute("play b E5");
+    engine.execute("play w E4");
+    engine.execute("genmove b");
+    const int nodes = node_count;
+    EXPECT_GT(nodes, 0) << "the worm analysis reads every string";
+    engine.execute("stonewit-attack E4");
+    EXPECT_EQ(engine.execute("stonewit-nodes"), "= " + std::to_string(nodes) + "\n\n")
+        << "inspection commands do not count";
+}
+
 TEST(GtpEngine, UndoGivesTheMoveBackToTheColourThatPlayedIt)
 {
     gtp_engine engine;
