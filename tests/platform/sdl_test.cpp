@@ -54,10 +54,16 @@ pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string>
     for (const auto &e : env_text)
         envp.push_back(const_cast<char *>(e.c_str()));
     envp.push_back(nullptr);
+    // The children must not hold ctest's output pipe: a child left running after a failed
+    // test would keep ctest waiting for the end of that pipe.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, args[0].c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0)
-        return -1;
-    return pid;
+    int failed = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
 }
 
 // Ends a child: politely first, then for sure.
@@ -188,6 +194,9 @@ TEST_F(sdl_backend, UnderXvfbAClickDrawsTheMarkAndOpensTheDialog)
     ASSERT_GT(demo, 0);
     Display *display = XOpenDisplay(display_name.c_str());
     ASSERT_NE(display, nullptr);
+    // Windows come and go while the tree is searched; an X error on one of them is no failure
+    // (Xlib's default handler would end the test process).
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     Window window = 0;
     ASSERT_TRUE(eventually([&] {
         return (window = find_named(display, DefaultRootWindow(display), "Stonewit demo")) != 0;
