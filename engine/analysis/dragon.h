@@ -35,4 +35,10 @@ struct dragon_data {
 
 extern dragon_data dragon[MAX_BOARD][MAX_BOARD];
 
+// Joins the dragon whose origin is src into the dragon whose origin is dst:
+// dst adds src's size and genus and keeps the larger escape route, and every
+// point of src takes dst as its origin. Their other fields stay as they were
+// until the dragon analysis next copies the record from the origin.
+void merge_dragon(point src, point dst);
+
 } // namespace stonewit
