@@ -4,6 +4,7 @@
 
 #include "board/random.h"
 #include "board/trace.h"
+#include "patterns/patterns.h"
 
 #include <cstdio>
 #include <iostream>
@@ -23,13 +24,22 @@ int main(int argc, char **argv)
     case run_mode::help:
         std::fputs(usage_text(), stdout);
         return 0;
+    case run_mode::list_patterns: {
+        const char *family = options.pattern_family.c_str();
+        if (list_patterns(stdout, shape_db, shape_db_notes, family) == 0 && *family != '\0') {
+            std::fprintf(stderr, "stonewit: the shape database has no pattern of family %s\n",
+                         family);
+            return 1;
+        }
+        return 0;
+    }
     case run_mode::gtp: {
         gtp_engine engine;
         engine.run(std::cin, std::cout);
         return 0;
     }
     case run_mode::text:
-    case run_mode::window:  // the terminal game until the window exists
+    case run_mode::window: // the terminal game until the window exists
         text_game().run(std::cin, std::cout);
         return 0;
     }

@@ -26,11 +26,15 @@ bool parse_unsigned(const char *text, unsigned &out)
 const char *usage_text()
 {
     return "usage: stonewit [--gtp | --text] [--seed N] [--trace MASK]\n"
+           "       stonewit --list-patterns [FAMILY]\n"
            "  (no mode)     open the window (for now: play in the terminal)\n"
            "  --gtp         speak GTP version 2 on standard input and output\n"
            "  --text        play in the terminal\n"
            "  --seed N      fix the random seed, so that games replay exactly\n"
            "  --trace MASK  print the engine's traces of these levels to stderr\n"
+           "  --list-patterns [FAMILY]\n"
+           "                write the shape database (or one family of it, such as CC)\n"
+           "                as the pattern compiler understood it\n"
            "  --help        show this text\n";
 }
 
@@ -46,6 +50,12 @@ program_options parse_options(int argc, char **argv)
             options.mode = run_mode::text;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             options.mode = run_mode::help;
+        } else if (std::strcmp(arg, "--list-patterns") == 0) {
+            options.mode = run_mode::list_patterns;
+            if (value != nullptr && value[0] != '-') {
+                options.pattern_family = value;
+                k++;
+            }
         } else if (std::strcmp(arg, "--seed") == 0) {
             if (!parse_unsigned(value, options.seed)) {
                 options.error = "--seed needs a number";

@@ -5,14 +5,15 @@
 
 namespace stonewit {
 
-enum class run_mode { window, gtp, text, help };
+enum class run_mode { window, gtp, text, help, list_patterns };
 
 struct program_options {
     run_mode mode = run_mode::window;
     bool has_seed = false;
     unsigned seed = 0;
     unsigned trace_mask = 0;
-    std::string error;  // non-empty when the command line was not understood
+    std::string pattern_family; // --list-patterns FAMILY; empty for all
+    std::string error;          // non-empty when the command line was not understood
 };
 
 program_options parse_options(int argc, char **argv);
