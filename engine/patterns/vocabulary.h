@@ -4,9 +4,10 @@
 // as the answer is known); a test that an expression names twice is evaluated
 // once, through cached_test. All tests leave the board as they found it.
 //
-// The tests of the board and the dragon table are defined in vocabulary.cpp.
-// The others are defined by the modules they read; a database links against
-// them only if one of its constraints uses them.
+// The tests of the board, the worm and dragon tables and the reading are
+// defined in vocabulary.cpp, the eye tests by the eye module (eyes.cpp). The
+// influence tests are for the moyo estimate to define with its maps; until it
+// exists, a database whose constraints use them does not link.
 #pragma once
 
 #include "analysis/dragon.h"
