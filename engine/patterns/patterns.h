@@ -153,6 +153,32 @@ struct pattern_note {
 extern const pattern_rec shape_db[];
 extern const pattern_note shape_db_notes[];
 
+// The connection database (db/connections.db): cutting patterns (PAT_CUT),
+// whose move is a point where the opponent can separate our stones, and
+// connecting patterns (PAT_CONNECT), which have no move point.
+extern const pattern_rec connection_db[];
+extern const pattern_note connection_db_notes[];
+
+// The cutting scan: matches connection_db at every stone for the stone's
+// colour and hands the cutting patterns to connection_pattern_found. Runs
+// while the eye spaces are built, after their eye colours are known.
+void find_cutting_points();
+
+// The connecting scan: the same for the patterns that are not cutting ones.
+// Runs right after the eye spaces are built, so that the cutting points are
+// marked.
+void find_connections();
+
+// What a matched connection pattern does. A cutting pattern whose cut the
+// opponent can play safely, which its helper accepts and which saves every
+// attackable opponent string of the pattern marks the move as a cutting
+// point of the own colour (and as marginal inside an own eye space), and
+// stops the flood of own eye spaces at its EL_MARK points. A connecting
+// pattern joins the dragons of its own stones that cannot be captured into
+// the dragon of the first of them.
+void connection_pattern_found(int anchor_i, int anchor_j, int colour, const pattern_rec *pattern,
+                              int transformation);
+
 // Writes every pattern of the database whose family (the leading capital
 // letters of its name, compared without case) is `family`, or every pattern
 // when `family` is null or empty: one block per pattern in the text format

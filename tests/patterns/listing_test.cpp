@@ -5,15 +5,17 @@
 
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace stonewit {
 namespace {
 
-std::string listing(const char *family, int *count = nullptr)
+std::string listing_of(const pattern_rec *database, const pattern_note *notes, const char *family,
+                       int *count = nullptr)
 {
     std::FILE *out = std::tmpfile();
-    const int n = list_patterns(out, test_db, test_db_notes, family);
+    const int n = list_patterns(out, database, notes, family);
     if (count != nullptr)
         *count = n;
     std::rewind(out);
@@ -22,6 +24,11 @@ std::string listing(const char *family, int *count = nullptr)
         text += static_cast<char>(c);
     std::fclose(out);
     return text;
+}
+
+std::string listing(const char *family, int *count = nullptr)
+{
+    return listing_of(test_db, test_db_notes, family, count);
 }
 
 // The block of one pattern: from its "pattern" line to the blank line.
@@ -72,16 +79,18 @@ TEST(Listing, SelectsAFamilyByTheCapitalLettersOfTheNames)
     }
 }
 
-TEST(Listing, CompilesBackToTheSameRecords)
+// Lists the database, compiles the listing again and compares the records.
+void expect_listing_compiles_back(const pattern_rec *database, const pattern_note *notes,
+                                  patc::database_kind kind, const std::set<std::string> &helpers)
 {
     std::vector<patc::diagnostic> errors;
-    const auto again = patc::compile_database(
-        {{"listing", listing(nullptr)}}, patc::database_kind::shape, {"fixture_helper"}, errors);
+    const auto again = patc::compile_database({{"listing", listing_of(database, notes, nullptr)}},
+                                              kind, helpers, errors);
     for (const patc::diagnostic &d : errors)
         ADD_FAILURE() << patc::format_diagnostic(d);
     int k = 0;
-    for (; test_db[k].elements != nullptr; k++) {
-        const pattern_rec &p = test_db[k];
+    for (; database[k].elements != nullptr; k++) {
+        const pattern_rec &p = database[k];
         SCOPED_TRACE(p.name);
         ASSERT_LT(static_cast<std::size_t>(k), again.size());
         const patc::compiled_pattern &q = again[k];
@@ -111,11 +120,24 @@ TEST(Listing, CompilesBackToTheSameRecords)
                 q.value_params,
                 std::vector<int>(p.value_params, p.value_params + (p.value_kind == 1 ? 4 : 2)));
         }
-        EXPECT_EQ(q.helper, test_db_notes[k].helper ? test_db_notes[k].helper : "");
+        EXPECT_EQ(q.helper, notes[k].helper ? notes[k].helper : "");
         EXPECT_EQ(q.has_constraint ? patc::expression_text(q.constraint) : "",
-                  test_db_notes[k].constraint ? test_db_notes[k].constraint : "");
+                  notes[k].constraint ? notes[k].constraint : "");
     }
     EXPECT_EQ(again.size(), static_cast<std::size_t>(k));
+}
+
+TEST(Listing, CompilesBackToTheSameRecords)
+{
+    expect_listing_compiles_back(test_db, test_db_notes, patc::database_kind::shape,
+                                 {"fixture_helper"});
+}
+
+TEST(Listing, CompilesTheConnectionDatabaseBackToTheSameRecords)
+{
+    expect_listing_compiles_back(
+        connection_db, connection_db_notes, patc::database_kind::connection,
+        {"connection_helper_6", "connection_helper_12", "connection_helper_16"});
 }
 
 } // namespace
