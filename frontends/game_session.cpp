@@ -83,7 +83,7 @@ void game_session::place_free_handicap(const std::vector<point> &stones)
         place_stone(p.i, p.j, BLACK);
         add_setup_stone(record_root, BLACK, p.i, p.j);
     }
-    set_handicap(count);  // refused (keeping the old value) beyond 9
+    set_handicap(count); // refused (keeping the old value) beyond 9
     set_to_move(WHITE);
 }
 
@@ -119,6 +119,13 @@ recorded_move game_session::last_move(int back) const
     if (node == nullptr)
         return {EMPTY, NO_POINT};
     return move_of(node);
+}
+
+recorded_move game_session::next_move() const
+{
+    if (current_ == nullptr || current_->child == nullptr)
+        return {EMPTY, NO_POINT};
+    return move_of(current_->child);
 }
 
 int game_session::passes_in_a_row() const

@@ -13,8 +13,8 @@
 namespace stonewit {
 
 struct recorded_move {
-    int colour;   // EMPTY when there is no move
-    point where;  // the pass point for a pass
+    int colour;  // EMPTY when there is no move
+    point where; // the pass point for a pass
 };
 
 class game_session {
@@ -50,6 +50,9 @@ public:
 
     // The move of the current node, and the one `back` moves before it.
     recorded_move last_move(int back = 0) const;
+
+    // The move that follows the current node on the record's current line.
+    recorded_move next_move() const;
 
     // Passes at the end of the game so far.
     int passes_in_a_row() const;

@@ -1,5 +1,6 @@
 #include "gtp/gtp_engine.h"
 #include "options.h"
+#include "pattern_stats.h"
 #include "text/text_game.h"
 
 #include "board/random.h"
@@ -33,6 +34,8 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    case run_mode::pattern_stats:
+        return run_pattern_statistics(options.game_files, shape_db, stdout, stderr);
     case run_mode::gtp: {
         gtp_engine engine;
         engine.run(std::cin, std::cout);

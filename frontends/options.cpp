@@ -27,6 +27,7 @@ const char *usage_text()
 {
     return "usage: stonewit [--gtp | --text] [--seed N] [--trace MASK]\n"
            "       stonewit --list-patterns [FAMILY]\n"
+           "       stonewit --pattern-stats FILE.sgf...\n"
            "  (no mode)     open the window (for now: play in the terminal)\n"
            "  --gtp         speak GTP version 2 on standard input and output\n"
            "  --text        play in the terminal\n"
@@ -35,6 +36,9 @@ const char *usage_text()
            "  --list-patterns [FAMILY]\n"
            "                write the shape database (or one family of it, such as CC)\n"
            "                as the pattern compiler understood it\n"
+           "  --pattern-stats FILE.sgf...\n"
+           "                replay the games and count, per shape pattern, how often it\n"
+           "                matched and how often its move was the move played\n"
            "  --help        show this text\n";
 }
 
@@ -55,6 +59,14 @@ program_options parse_options(int argc, char **argv)
             if (value != nullptr && value[0] != '-') {
                 options.pattern_family = value;
                 k++;
+            }
+        } else if (std::strcmp(arg, "--pattern-stats") == 0) {
+            options.mode = run_mode::pattern_stats;
+            while (k + 1 < argc && argv[k + 1][0] != '-')
+                options.game_files.emplace_back(argv[++k]);
+            if (options.game_files.empty()) {
+                options.error = "--pattern-stats needs one or more SGF files";
+                return options;
             }
         } else if (std::strcmp(arg, "--seed") == 0) {
             if (!parse_unsigned(value, options.seed)) {

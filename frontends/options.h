@@ -2,18 +2,20 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace stonewit {
 
-enum class run_mode { window, gtp, text, help, list_patterns };
+enum class run_mode { window, gtp, text, help, list_patterns, pattern_stats };
 
 struct program_options {
     run_mode mode = run_mode::window;
     bool has_seed = false;
     unsigned seed = 0;
     unsigned trace_mask = 0;
-    std::string pattern_family; // --list-patterns FAMILY; empty for all
-    std::string error;          // non-empty when the command line was not understood
+    std::string pattern_family;          // --list-patterns FAMILY; empty for all
+    std::vector<std::string> game_files; // --pattern-stats FILE...
+    std::string error;                   // non-empty when the command line was not understood
 };
 
 program_options parse_options(int argc, char **argv);

@@ -26,5 +26,16 @@ TEST(PatternOptions, ListPatternsTakesAnOptionalFamily)
     EXPECT_TRUE(cc.has_seed);
 }
 
+TEST(PatternOptions, PatternStatsTakesOneOrMoreFiles)
+{
+    const program_options two = parse({"--pattern-stats", "a.sgf", "b.sgf", "--trace", "1"});
+    EXPECT_EQ(two.mode, run_mode::pattern_stats);
+    EXPECT_EQ(two.game_files, (std::vector<std::string>{"a.sgf", "b.sgf"}));
+    EXPECT_EQ(two.trace_mask, 1U);
+    EXPECT_EQ(parse({"--pattern-stats"}).error, "--pattern-stats needs one or more SGF files");
+    EXPECT_EQ(parse({"--pattern-stats", "--seed", "1"}).error,
+              "--pattern-stats needs one or more SGF files");
+}
+
 } // namespace
 } // namespace stonewit
