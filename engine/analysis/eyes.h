@@ -62,6 +62,32 @@ extern half_eye_data half_eye_table[MAX_BOARD][MAX_BOARD];
 // All counts and marks 0, origin, vital point and owner none.
 void clear_eye_record(eye_data &eye);
 
+// The eye table of a colour's eye spaces and the eye colour of its points.
+inline eye_table &eye_table_of(int colour) { return colour == BLACK ? black_eye : white_eye; }
+constexpr int eye_colour_of(int colour) { return colour == BLACK ? BLACK_CAVE : WHITE_CAVE; }
+
+// Rebuilds both domains and both eye tables from the worm table: the domain
+// each colour dominates, the eye colour and margin of every point that could
+// become an eye (an empty point, or a stone whose worm is inessential or
+// dead), then the eye spaces with their sizes and neighbour counts.
+void build_eye_spaces();
+
+// Finds the false and half eyes at the tips of owned eye spaces (points with
+// fewer than two neighbours in their space) from how firmly the owner holds
+// their diagonals, fills the half-eye table and applies each to its space.
+void find_half_eyes();
+
+// How firmly the colour holds the diagonal neighbour d of one of its eye
+// points: 0 firmly, 1 contested, 2 lost to a stone that cannot be captured.
+// A contested point sets key to the move that settles it. Off the board, a
+// point beyond an edge counts 1, one beyond a corner 0.
+int diagonal_control(point d, int colour, point &key);
+
+// Applies the half-eye entry at p to p's eye space: a false eye becomes a
+// marginal point; a half eye's key point joins the space as a marginal point
+// linked to p (taking the key point's own space along).
+void apply_half_eye(point p, eye_table &table);
+
 // Visits the points of the eye space with this origin in row-major order.
 template <class Visit> void for_each_eye_point(point origin, const eye_table &table, Visit visit)
 {
