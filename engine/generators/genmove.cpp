@@ -1,5 +1,6 @@
 #include "generators/genmove.h"
 
+#include "analysis/dragon.h"
 #include "analysis/worms.h"
 #include "board/board.h"
 #include "board/trace.h"
@@ -23,7 +24,8 @@ int genmove(int &i, int &j, int colour)
     j = -1;
     int best_value = -1;
 
-    make_worms();
+    if (make_worms())
+        analyse_dragons();
 
     if (best_value < 0) {
         trace("I pass.\n");

@@ -1,5 +1,7 @@
 #include "gtp/gtp_commands.h"
 
+#include "analysis/dragon.h"
+#include "analysis/eyes.h"
 #include "analysis/worms.h"
 #include "board/board.h"
 #include "board/game.h"
@@ -396,6 +398,109 @@ gtp_reply worm_handler(gtp_engine &, const gtp_arguments &args)
     return gtp_success(text);
 }
 
+// One "name value" line a field, in the order given.
+class field_lines {
+public:
+    void add(const char *name, const std::string &value)
+    {
+        text_ += (text_.empty() ? "" : "\n") + std::string(name) + " " + value;
+    }
+    void add(const char *name, int value) { add(name, std::to_string(value)); }
+    void add(const char *name, point p) { add(name, point_or_none(p)); }
+    const std::string &text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Runs the worm and dragon analysis of the current position, as move
+// generation does; false on an empty board, which has no dragons.
+bool analyse_current_position()
+{
+    prepare_analysis();
+    if (!make_worms())
+        return false;
+    analyse_dragons();
+    return true;
+}
+
+gtp_reply dragon_handler(gtp_engine &, const gtp_arguments &args)
+{
+    point p;
+    if (!parse_point_argument(args, p))
+        return gtp_syntax_error();
+    if (!analyse_current_position())
+        return gtp_failure("the board is empty");
+    const dragon_data &d = dragon[p.i][p.j];
+    field_lines lines;
+    lines.add("color", colour_name(d.color));
+    lines.add("origin", d.origin);
+    lines.add("border_dragon", d.border_dragon);
+    lines.add("size", d.size);
+    lines.add("half_eyes", d.half_eyes);
+    lines.add("half_eye_point", d.half_eye_point);
+    lines.add("genus", d.genus);
+    lines.add("value", d.value);
+    lines.add("escape_route", d.escape_route);
+    lines.add("lunch", d.lunch);
+    lines.add("status", status_name(d.status));
+    lines.add("safety", status_name(d.safety));
+    lines.add("vitality", d.vitality);
+    lines.add("semeai_mark", d.semeai_mark);
+    lines.add("connect_partner", d.connect_partner);
+    lines.add("connect_move", d.connect_move);
+    return gtp_success(lines.text());
+}
+
+const char *half_eye_name(int kind)
+{
+    return kind == FALSE_EYE ? "false" : kind == HALF_EYE ? "half" : "none";
+}
+
+gtp_reply eye_handler(gtp_engine &, const gtp_arguments &args)
+{
+    point p;
+    int colour = EMPTY;
+    if (args.size() != 2 || !parse_vertex(args[0], p) || is_pass(p.i, p.j) ||
+        !parse_colour(args[1], colour))
+        return gtp_syntax_error();
+    if (!analyse_current_position())
+        return gtp_failure("the board is empty");
+    const eye_table &table = eye_table_of(colour);
+    const eye_data &eye = table[p.i][p.j];
+    field_lines lines;
+    lines.add("color", colour_name(eye.color));
+    lines.add("esize", eye.esize);
+    lines.add("msize", eye.msize);
+    lines.add("origin", eye.origin);
+    lines.add("max_eyes", eye.max_eyes);
+    lines.add("min_eyes", eye.min_eyes);
+    lines.add("vital_point", eye.vital_point);
+    lines.add("owner_dragon", eye.owner_dragon);
+    lines.add("marginal", eye.marginal);
+    lines.add("flood_flags", eye.flood_flags);
+    lines.add("neighbor_count", eye.neighbor_count);
+    lines.add("marginal_neighbor_count", eye.marginal_neighbor_count);
+    lines.add("cutting_point", eye.cutting_point);
+    const half_eye_data &half_eye = half_eye_table[p.i][p.j];
+    lines.add("half_eye", half_eye_name(half_eye.kind));
+    lines.add("half_eye_key_point", half_eye.key_point);
+    // The space's evaluation, done again: the shape that recognises it and
+    // the value it gives.
+    if (eye.origin == NO_POINT || eye.color != eye_colour_of(colour)) {
+        lines.add("shape", "none");
+        lines.add("evaluation", "none");
+        return gtp_success(lines.text());
+    }
+    const eye_value value = evaluate_eye_space(eye.origin, table);
+    eye_value shape_value{};
+    const eye_shape *shape = match_eye_shape(eye.origin, table, shape_value);
+    lines.add("shape", shape ? std::to_string(shape->id) : "none");
+    lines.add("evaluation", std::to_string(value.max_eyes) + " " + std::to_string(value.min_eyes) +
+                                " " + point_or_none(value.vital_point));
+    return gtp_success(lines.text());
+}
+
 gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
 {
     if (!args.empty())
@@ -432,6 +537,8 @@ constexpr gtp_command command_table[] = {
     {"stonewit-attack", attack_handler},
     {"stonewit-defend", defend_handler},
     {"stonewit-worm", worm_handler},
+    {"stonewit-dragon", dragon_handler},
+    {"stonewit-eye", eye_handler},
     {"stonewit-nodes", nodes_handler},
 };
 
