@@ -8,6 +8,7 @@
 #include "analysis/worms.h"
 #include "board/neighbours.h"
 #include "board/trace.h"
+#include "patterns/patterns.h"
 #include "reading/reading.h"
 
 namespace stonewit {
@@ -249,6 +250,7 @@ void analyse_dragons()
     initialise_from_worms();
     find_inessential_stones();
     build_eye_spaces();
+    find_connections();
     amalgamate_around_eyes();
     find_dragon_lunches();
     update_eye_owners();

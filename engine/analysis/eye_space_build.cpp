@@ -1,10 +1,12 @@
 // Building the eye spaces of both colours from the worm table: the domain each
 // colour dominates, the eye colour and margin of every point that could
-// become an eye, then the flood into eye spaces.
+// become an eye, the cutting points (which the flood must not cross), then
+// the flood into eye spaces.
 #include "analysis/eyes.h"
 
 #include "analysis/worms.h"
 #include "board/neighbours.h"
+#include "patterns/patterns.h"
 #include "reading/reading.h"
 
 namespace stonewit {
@@ -154,6 +156,7 @@ void build_eye_spaces()
     grow_domain(BLACK);
     grow_domain(WHITE);
     colour_eye_points();
+    find_cutting_points();
     find_eye_spaces(black_eye, BLACK_CAVE);
     find_eye_spaces(white_eye, WHITE_CAVE);
 }

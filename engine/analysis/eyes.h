@@ -69,7 +69,8 @@ constexpr int eye_colour_of(int colour) { return colour == BLACK ? BLACK_CAVE : 
 // Rebuilds both domains and both eye tables from the worm table: the domain
 // each colour dominates, the eye colour and margin of every point that could
 // become an eye (an empty point, or a stone whose worm is inessential or
-// dead), then the eye spaces with their sizes and neighbour counts.
+// dead), the cutting points that the cutting scan marks in them, then the
+// eye spaces with their sizes and neighbour counts.
 void build_eye_spaces();
 
 // Finds the false and half eyes at the tips of owned eye spaces (points with

@@ -4,12 +4,14 @@
 #include "analysis/worms.h"
 #include "board/board.h"
 #include "board/trace.h"
+#include "patterns/patterns.h"
 #include "reading/reading_cache.h"
 
 namespace stonewit {
 
 void prepare_analysis()
 {
+    prepare_pattern_matching();
     clear_reading_cache(current_reading_cache());
     compute_position_key(board_key);
 }

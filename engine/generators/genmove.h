@@ -4,9 +4,10 @@
 
 namespace stonewit {
 
-// Empties the reading cache and recomputes the position key of the real
-// position, as every move generation does before it analyses the position;
-// inspection commands that read the current position start so too.
+// Prepares pattern matching for the board, empties the reading cache and
+// recomputes the position key of the real position, as every move generation
+// does before it analyses the position; inspection commands that read the
+// current position start so too.
 void prepare_analysis();
 
 // Chooses the move for colour: (i, j) and its value, or a negative value

@@ -21,6 +21,15 @@ inline void analyse_position(const char *diagram)
     analyse_dragons();
 }
 
+// Only as far as the eye spaces: worms, then build_eye_spaces.
+inline void build_position_eye_spaces(const char *diagram)
+{
+    setup_position(diagram);
+    prepare_analysis();
+    make_worms();
+    build_eye_spaces();
+}
+
 // One character a point from the function, rows ending in '\n'.
 template <class Show> std::string point_map(Show show)
 {

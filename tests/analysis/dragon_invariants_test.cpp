@@ -52,6 +52,7 @@ TEST(DragonInvariants, HoldOnRandomPositions)
     for (int size : {5, 7, 9, 13}) {
         for (int round = 0; round < 3; round++) {
             play_random_position(size, size * size / 2, random);
+            prepare_analysis();
             make_worms();
             const testing::position_snapshot before = testing::snapshot();
             analyse_dragons();

@@ -24,17 +24,15 @@ std::string domain_map()
 
 TEST(EyeSpaceBuild, DomainsSpreadFromLiveStonesAndFillSquaresOffTheOuterLines)
 {
-    testing::setup_position(". X . O . . . . .\n"
-                            "X . . O . . . . .\n"
-                            "X . O . . . . . .\n"
-                            "X X O . . . . . .\n"
-                            ". X O . . . . . .\n"
-                            "X X O . . . . . .\n"
-                            "O O O . . . . . .\n"
-                            ". . . . . . . . .\n"
-                            ". . . . . . . . .\n");
-    make_worms();
-    build_eye_spaces();
+    testing::build_position_eye_spaces(". X . O . . . . .\n"
+                                       "X . . O . . . . .\n"
+                                       "X . O . . . . . .\n"
+                                       "X X O . . . . . .\n"
+                                       ". X O . . . . . .\n"
+                                       "X X O . . . . . .\n"
+                                       "O O O . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n");
     // C8 is white's alone: black would complete the square B9 B8 C9 C8, but
     // B9 lies on the first line. B8 is in both domains: white completes the
     // square C7 B7 C8 around it (B7 is in white's domain, next to C7).
@@ -89,6 +87,31 @@ TEST(EyeSpaceBuild, DeadAndInessentialStonesArePointsOfTheOpponentsEyeSpace)
     EXPECT_EQ(black_eye[0][0].esize, 3);
     EXPECT_EQ(white_eye[0][1].color, 0);
     EXPECT_EQ(black_domain[0][1], 1);
+}
+
+TEST(EyeSpaceBuild, TheFloodStopsAtAPointThatACuttingPatternMarks)
+{
+    // Black can cut between white's C1 and E2 at D1: D1 becomes a cutting
+    // point of white's, marginal, and the flood of white's first-line space
+    // goes no further than E1.
+    testing::build_position_eye_spaces(". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . X O O O O O\n"
+                                       ". . O . . . . . .\n");
+    const eye_data &cut = white_eye[8][3];
+    EXPECT_EQ(cut.cutting_point, 1);
+    EXPECT_EQ(cut.marginal, 1);
+    const eye_data &stop = white_eye[8][4];
+    EXPECT_EQ(stop.flood_flags & FLOOD_STOP, FLOOD_STOP);
+    EXPECT_EQ(stop.origin, (point{8, 3}));
+    EXPECT_EQ(stop.esize, 2);
+    EXPECT_EQ(white_eye[8][5].origin, (point{8, 5}));
+    EXPECT_EQ(white_eye[8][5].esize, 4);
 }
 
 // The id of the shape that recognises the black space holding p, or 0.

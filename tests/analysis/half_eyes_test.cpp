@@ -67,9 +67,7 @@ TEST(HalfEyes, DiagonalControlFollowsWhatHoldsTheDiagonal)
         {"an opponent stone that cannot be saved", lone_dead_stone, {2, 3}, WHITE, 0, NO_POINT},
     };
     for (const Case &c : cases) {
-        testing::setup_position(c.diagram);
-        make_worms();
-        build_eye_spaces();
+        testing::build_position_eye_spaces(c.diagram);
         point key = NO_POINT;
         EXPECT_EQ(diagonal_control(c.d, c.colour, key), c.control) << c.what;
         EXPECT_EQ(key, c.key) << c.what;
