@@ -94,8 +94,8 @@ int wvsprintfW(LPWSTR buffer, LPCWSTR format, va_list args)
         case L'X': {
             unsigned long value =
                 long_arg ? va_arg(args, unsigned long) : (unsigned long)(va_arg(args, unsigned));
-            const char *spec = *p == L'u' ? "%lu" : *p == L'x' ? "%lx" : "%lX";
-            std::snprintf(text, sizeof text, spec, value);
+            const char *conversion = *p == L'u' ? "%lu" : *p == L'x' ? "%lx" : "%lX";
+            std::snprintf(text, sizeof text, conversion, value);
             field = widen(text);
             break;
         }
