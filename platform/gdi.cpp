@@ -480,15 +480,23 @@ HPEN CreatePen(int style, int width, COLORREF colour)
     return reinterpret_cast<HPEN>(o);
 }
 
-BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
+// Starts drawing a figure: the DC's pen and brush, and the box with its corners in order.
+static bool begin_figure(HDC dc, drawing &d, int &left, int &top, int &right, int &bottom)
 {
-    drawing d;
     if (!begin_drawing(dc, d))
-        return FALSE;
+        return false;
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
         std::swap(top, bottom);
+    return true;
+}
+
+BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
+{
+    drawing d;
+    if (!begin_figure(dc, d, left, top, right, bottom))
+        return FALSE;
     int w = d.pen ? d.pen_width : 0;
     for (int y = top; y < bottom; y++) {
         if (y < top + w || y >= bottom - w) {
@@ -509,12 +517,8 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 {
     drawing d;
-    if (!begin_drawing(dc, d))
+    if (!begin_figure(dc, d, left, top, right, bottom))
         return FALSE;
-    if (left > right)
-        std::swap(left, right);
-    if (top > bottom)
-        std::swap(top, bottom);
     int w = d.pen ? d.pen_width : 0;
     for (int y = top; y < bottom; y++)
         for (int x = left; x < right; x++) {

@@ -37,17 +37,21 @@ int read_defend1(int i, int j, point &move)
         return fallback.code;
     }
 
-    int libs = approxlib(i, j, defender, 5);
-    if (libs <= 1) {
+    // The extension failed: take it back and answer with the ko fall-back, if any.
+    auto saved_by_ko_or_dead = [&](const char *death) {
         pop_move();
         if (fallback.code != READ_FAIL) {
             trace("saved by ko at %m\n", fallback.move.i, fallback.move.j);
             move = fallback.move;
             return fallback.code;
         }
-        trace("still atari : it dies!\n");
+        trace(death);
         return READ_FAIL;
-    }
+    };
+
+    int libs = approxlib(i, j, defender, 5);
+    if (libs <= 1)
+        return saved_by_ko_or_dead("still atari : it dies!\n");
     if (libs == 2) {
         int attack = attack2(i, j);
         if (attack == READ_SUCCESS) {
@@ -69,16 +73,8 @@ int read_defend1(int i, int j, point &move)
         attack = attack3(i, j);
     else if (libs == 4 && stack_depth <= fourlib_limit)
         attack = attack4(i, j);
-    if (attack != READ_FAIL) {
-        pop_move();
-        if (fallback.code != READ_FAIL) {
-            trace("saved by ko at %m\n", fallback.move.i, fallback.move.j);
-            move = fallback.move;
-            return fallback.code;
-        }
-        trace("it dies!\n");
-        return READ_FAIL;
-    }
+    if (attack != READ_FAIL)
+        return saved_by_ko_or_dead("it dies!\n");
     trace("it lives at %m!\n", liberty.i, liberty.j);
     pop_move();
     move = liberty;
