@@ -19,4 +19,8 @@ pattern_callback connection_helper_6;
 pattern_callback connection_helper_12;
 pattern_callback connection_helper_16;
 
+// The helpers of the shape database: connections, cuts and gatekeepers.
+
+// The helpers of the shape database: attacks, defences, eyes and life.
+
 } // namespace stonewit
