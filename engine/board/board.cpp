@@ -1,5 +1,6 @@
 #include "board/board.h"
 
+#include "analysis/moyo.h"
 #include "board/fatal.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"
@@ -123,6 +124,7 @@ void clear_board()
     ko_point = NO_POINT;
     compute_position_key(board_key);
     apply_depth_settings();
+    reset_moyo();
 }
 
 int place_stone(int i, int j, int colour)

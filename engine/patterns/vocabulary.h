@@ -5,9 +5,8 @@
 // once, through cached_test. All tests leave the board as they found it.
 //
 // The tests of the board, the worm and dragon tables and the reading are
-// defined in vocabulary.cpp, the eye tests by the eye module (eyes.cpp). The
-// influence tests are for the moyo estimate to define with its maps; until it
-// exists, a database whose constraints use them does not link.
+// defined in vocabulary.cpp, the eye tests by the eye module (eyes.cpp), the
+// influence tests by the moyo estimate (moyo.cpp).
 #pragma once
 
 #include "analysis/dragon.h"
