@@ -2,6 +2,7 @@
 
 #include "analysis/dragon.h"
 #include "analysis/eyes.h"
+#include "analysis/moyo.h"
 #include "analysis/worms.h"
 #include "board/board.h"
 #include "board/game.h"
@@ -501,6 +502,60 @@ gtp_reply eye_handler(gtp_engine &, const gtp_arguments &args)
     return gtp_success(lines.text());
 }
 
+// One line a row, top row first, one character a point.
+template <class Show> std::string board_rows(Show show)
+{
+    std::string text;
+    for (int i = 0; i < board_size; i++) {
+        text += '\n';
+        for (int j = 0; j < board_size; j++)
+            text += (j > 0 ? " " : "") + show(i, j);
+    }
+    return text;
+}
+
+std::string sign_rows(const influence_map &map)
+{
+    return board_rows([&](int i, int j) {
+        return std::string(1, map[i][j] > 0 ? '+' : map[i][j] < 0 ? '-' : '.');
+    });
+}
+
+const char *area_colour_name(int colour)
+{
+    return colour == BLACK ? "black" : colour == WHITE ? "white" : "neutral";
+}
+
+// The moyo estimate of the current position: the area, moyo and territory
+// maps ('+' black, '-' white, '.' neither), the area number of every point,
+// and a line for each area that was not merged into another.
+gtp_reply moyo_handler(gtp_engine &, const gtp_arguments &args)
+{
+    if (!args.empty())
+        return gtp_syntax_error();
+    analyse_current_position();
+    estimate_moyo(get_to_move());
+    std::string text = "area" + sign_rows(areavalue);
+    text += "\nmoyo" + sign_rows(moyovalue);
+    text += "\nterritory" + sign_rows(terrivalue);
+    text += "\nnumbers" + board_rows([](int i, int j) {
+        std::string number = std::to_string(area_map[i][j]);
+        return std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number;
+    });
+    for (int n = 1; n <= areas.count; n++) {
+        const area_record &area = areas.area[n];
+        if (area.area_color == MERGED_AREA)
+            continue;
+        text += "\narea " + std::to_string(n) + " " + area_colour_name(area.area_color) +
+                " origin " + vertex_name(area.area_origin) + " stones " +
+                std::to_string(area.stones) + " spaces " + std::to_string(area.spaces) +
+                " weakness " + std::to_string(area.weakness);
+    }
+    text += "\nmoyo_count white " + std::to_string(moyo_count[WHITE]) + " black " +
+            std::to_string(moyo_count[BLACK]);
+    return gtp_success(text);
+}
+
 gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
 {
     if (!args.empty())
@@ -539,6 +594,7 @@ constexpr gtp_command command_table[] = {
     {"stonewit-worm", worm_handler},
     {"stonewit-dragon", dragon_handler},
     {"stonewit-eye", eye_handler},
+    {"stonewit-moyo", moyo_handler},
     {"stonewit-nodes", nodes_handler},
 };
 

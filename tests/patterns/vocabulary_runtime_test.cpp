@@ -1,6 +1,8 @@
 // The tests of the constraint vocabulary that read the worm table, the eye
-// records and the reading, on one analysed position.
+// records, the reading and the influence maps, on analysed positions.
+#include "analysis/dragon.h"
 #include "analysis/eyes.h"
+#include "analysis/moyo.h"
 #include "analysis/worms.h"
 #include "diagram.h"
 #include "generators/genmove.h"
@@ -189,6 +191,38 @@ TEST_F(Vocabulary, CutMarkReadsTheOtherColoursEyeRecords)
     EXPECT_TRUE(constraint::cut_mark({4, 4}, BLACK));
     EXPECT_FALSE(constraint::cut_mark({4, 4}, WHITE));
     white_eye[4][4].cutting_point = 0;
+}
+
+// A black stone near one corner and a white one near the other: each owns
+// its corner's moyo, territory and area; the middle belongs to neither.
+TEST(VocabularyInfluence, InfluenceWordsReadTheMoyoEstimate)
+{
+    testing::setup_position(". . . . . . . . .\n. . . . . . . . .\n. . X . . . . . .\n"
+                            ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+                            ". . . . . . O . .\n. . . . . . . . .\n. . . . . . . . .\n");
+    prepare_analysis();
+    make_worms();
+    analyse_dragons();
+    estimate_moyo(BLACK);
+    struct influence_case {
+        const char *test;
+        int (*word)(point);
+        point p;
+        int expected;
+    };
+    const influence_case cases[] = {
+        {"moyo near the black stone", constraint::moyocolor, {1, 1}, BLACK},
+        {"moyo near the white stone", constraint::moyocolor, {7, 7}, WHITE},
+        {"moyo in the middle", constraint::moyocolor, {4, 4}, EMPTY},
+        {"territory near the black stone", constraint::terricolor, {1, 1}, BLACK},
+        {"territory near the white stone", constraint::terricolor, {7, 7}, WHITE},
+        {"territory beside the black moyo", constraint::terricolor, {3, 3}, EMPTY},
+        {"area along the top edge", constraint::areacolor, {0, 4}, BLACK},
+        {"area in the far corner", constraint::areacolor, {8, 8}, WHITE},
+        {"area of the empty corner", constraint::areacolor, {0, 8}, EMPTY},
+    };
+    for (const influence_case &c : cases)
+        EXPECT_EQ(c.word(c.p), c.expected) << c.test;
 }
 
 } // namespace
