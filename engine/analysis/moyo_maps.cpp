@@ -6,6 +6,7 @@
 #include "analysis/dragon.h"
 #include "analysis/moyo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -39,40 +40,41 @@ int on_board_neighbours(int i, int j)
     return 4 - (i == 0) - (i == board_size - 1) - (j == 0) - (j == board_size - 1);
 }
 
+// The number of positive and of negative neighbours of the point at index at.
 struct neighbour_signs {
     int positive;
     int negative;
 };
 
-neighbour_signs signs_around(const padded_map &map, int at)
+inline neighbour_signs signs_around(const int *cell, int at)
 {
-    const int up = map.cell[at - STRIDE], down = map.cell[at + STRIDE], left = map.cell[at - 1],
-              right = map.cell[at + 1];
+    const int up = cell[at - STRIDE], down = cell[at + STRIDE], left = cell[at - 1],
+              right = cell[at + 1];
     return {(up > 0) + (down > 0) + (left > 0) + (right > 0),
             (up < 0) + (down < 0) + (left < 0) + (right < 0)};
 }
 
-int dilated(int v, neighbour_signs n)
+// A point keeps its value where the colours meet at it; otherwise it grows by
+// its neighbours of its colour (a neutral point takes the one colour around).
+inline int dilated(int v, neighbour_signs n)
 {
     const bool held = (n.positive > 0 && n.negative > 0) || (v > 0 && n.negative > 0) ||
                       (v < 0 && n.positive > 0);
     return held ? v : v + n.positive - n.negative;
 }
 
-int eroded(int v, neighbour_signs n, int neighbours)
+// A point shrinks towards 0 by its neighbours on the board that are neutral
+// or of the other colour, and stops at 0.
+inline int eroded(int v, neighbour_signs n, int neighbours)
 {
-    if (v > 0) {
-        const int e = neighbours - n.positive;
-        return v < e ? 0 : v - e;
-    }
-    if (v < 0) {
-        const int e = neighbours - n.negative;
-        return -v < e ? 0 : v + e;
-    }
-    return 0;
+    const int shrunk_positive = std::max(v - (neighbours - n.positive), 0);
+    const int shrunk_negative = std::min(v + (neighbours - n.negative), 0);
+    return v > 0 ? shrunk_positive : v < 0 ? shrunk_negative : 0;
 }
 
-// Runs n passes of step over the map, each from the previous pass's map.
+// Runs n passes of step over the map, each from the previous pass's map. The
+// rows are walked with plain index arithmetic so that the compiler can run a
+// row's points side by side.
 template <class Step> void run_passes(influence_map &map, int n, Step step)
 {
     if (n <= 0)
@@ -83,11 +85,11 @@ template <class Step> void run_passes(influence_map &map, int n, Step step)
     padded_map *from = &first;
     padded_map *to = &second;
     for (int pass = 0; pass < n; pass++) {
-        for (int i = 0; i < board_size; i++)
-            for (int j = 0; j < board_size; j++) {
-                const int at = padded_index(i, j);
-                to->cell[at] = step(*from, at, i, j);
-            }
+        for (int i = 0; i < board_size; i++) {
+            const int row = padded_index(i, 0);
+            for (int j = 0; j < board_size; j++)
+                to->cell[row + j] = step(from->cell, row + j, i, j);
+        }
         std::swap(from, to);
     }
     unpad(*from, map);
@@ -97,15 +99,15 @@ template <class Step> void run_passes(influence_map &map, int n, Step step)
 
 void dilate_influence(influence_map &map, int n)
 {
-    run_passes(map, n, [](const padded_map &from, int at, int, int) {
-        return dilated(from.cell[at], signs_around(from, at));
+    run_passes(map, n, [](const int *cell, int at, int, int) {
+        return dilated(cell[at], signs_around(cell, at));
     });
 }
 
 void erode_influence(influence_map &map, int n)
 {
-    run_passes(map, n, [](const padded_map &from, int at, int i, int j) {
-        return eroded(from.cell[at], signs_around(from, at), on_board_neighbours(i, j));
+    run_passes(map, n, [](const int *cell, int at, int i, int j) {
+        return eroded(cell[at], signs_around(cell, at), on_board_neighbours(i, j));
     });
 }
 
