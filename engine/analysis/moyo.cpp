@@ -11,6 +11,8 @@
 
 namespace stonewit {
 
+static_assert(sizeof(area_record) == 16 * sizeof(int), "the area record is 16 integers");
+
 influence_map influence_seed;
 influence_map areavalue;
 influence_map moyovalue;

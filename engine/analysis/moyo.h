@@ -59,11 +59,11 @@ constexpr int MERGED_AREA = -1;
 constexpr int WEAK_DRAGON_SLOTS = 5;
 
 struct area_record {
-    point area_origin; // first point in row-major order
-    int area_color;    // WHITE, BLACK, EMPTY (neutral) or MERGED_AREA
-    int stones;        // live stones of the area's colour
-    int spaces;        // the other points
-    int weakness;      // 0; 2 for a weak area, plus 1 per dragon made critical
+    point area_origin;                     // first point in row-major order
+    int area_color;                        // WHITE, BLACK, EMPTY (neutral) or MERGED_AREA
+    int stones;                            // live stones of the area's colour
+    int spaces;                            // the other points
+    int weakness;                          // 0; 2 for a weak area, plus 1 per dragon made critical
     point weak_dragons[WEAK_DRAGON_SLOTS]; // dragon origins the weak-area check saw
 };
 

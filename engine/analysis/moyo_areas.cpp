@@ -56,8 +56,7 @@ bool splits_diagonal_pair(const influence_map &map, const area_number_map &numbe
 {
     const point corner{across.i, l.j};
     return holds_live_stone(map, l, colour) && holds_live_stone(map, across, colour) &&
-           map[corner.i][corner.j] == 0 &&
-           numbers[across.i][across.j] != numbers[l.i][l.j];
+           map[corner.i][corner.j] == 0 && numbers[across.i][across.j] != numbers[l.i][l.j];
 }
 
 // The stone below p joins the area of the stone left of p.

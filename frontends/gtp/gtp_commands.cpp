@@ -526,6 +526,13 @@ const char *area_colour_name(int colour)
     return colour == BLACK ? "black" : colour == WHITE ? "white" : "neutral";
 }
 
+// The area number of a point, right-aligned in three columns.
+std::string area_number_text(int i, int j)
+{
+    const std::string number = std::to_string(area_map[i][j]);
+    return std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number;
+}
+
 // The moyo estimate of the current position: the area, moyo and territory
 // maps ('+' black, '-' white, '.' neither), the area number of every point,
 // and a line for each area that was not merged into another.
@@ -538,10 +545,7 @@ gtp_reply moyo_handler(gtp_engine &, const gtp_arguments &args)
     std::string text = "area" + sign_rows(areavalue);
     text += "\nmoyo" + sign_rows(moyovalue);
     text += "\nterritory" + sign_rows(terrivalue);
-    text += "\nnumbers" + board_rows([](int i, int j) {
-        std::string number = std::to_string(area_map[i][j]);
-        return std::string(number.size() < 3 ? 3 - number.size() : 0, ' ') + number;
-    });
+    text += "\nnumbers" + board_rows([](int i, int j) { return area_number_text(i, j); });
     for (int n = 1; n <= areas.count; n++) {
         const area_record &area = areas.area[n];
         if (area.area_color == MERGED_AREA)

@@ -70,7 +70,7 @@ void set_live_dragons(const std::map<std::pair<int, int>, int> &safety = {})
             d.color = board[i][j];
             d.origin = point{i, j};
             auto given = safety.find({i, j});
-            d.status = d.safety = board[i][j] == EMPTY   ? UNKNOWN
+            d.status = d.safety = board[i][j] == EMPTY    ? UNKNOWN
                                   : given != safety.end() ? given->second
                                                           : ALIVE;
         }
