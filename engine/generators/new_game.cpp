@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "board/game.h"
 #include "board/record.h"
+#include "generators/generators.h"
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
 
@@ -25,6 +26,7 @@ bool start_new_game(int size, float komi, int computer_player)
     clear_safe_move_cache();
     compute_position_key(board_key);
     new_game_record(komi);
+    reset_fuseki();
     captured_black = 0;
     captured_white = 0;
     return true;

@@ -1,0 +1,24 @@
+// The opening move generator's corner geometry. Its entry points,
+// find_fuseki_move and reset_fuseki, are declared with the other generators
+// in generators.h.
+#pragma once
+
+#include "board/board.h"
+
+namespace stonewit {
+
+// Corners by bit: 1 low row and low column, 2 low row and high column, 4 high
+// row and low column, 8 high row and high column.
+constexpr int CORNER_LOW_LOW = 1;
+constexpr int CORNER_LOW_HIGH = 2;
+constexpr int CORNER_HIGH_LOW = 4;
+constexpr int CORNER_HIGH_HIGH = 8;
+
+// A point as seen from a corner: 100 x first + second, the two line numbers
+// counted from 1 at the board's edges, each corner's view being corner 1's
+// turned by quarter turns (304 in corner 2 is the fourth row, third column
+// from the high column edge).
+int corner_code(int corner, point p);
+point corner_code_point(int corner, int code);
+
+} // namespace stonewit
