@@ -56,6 +56,7 @@ constexpr weight_table large_weights = {15, 15, 15, 35, 5, 5, 5, 5};
 int fuseki_ended = 0;
 int corners_taken = 0;
 int fuseki_first_call = 1;
+int records_move_number = 0; // move number of the last reading of the corners
 corner_record outer_records[4];
 corner_record inner_records[4];
 
@@ -647,10 +648,17 @@ int later_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
 
 int nineteen_opening(int &i, int &j, int &best_value, int &tie_count, int colour)
 {
+    // Between two calls of an alternating game two stones were played, and
+    // the scan may stop once it has found both. After more moves than that
+    // (moves given to the engine one by one) or after going back in the game,
+    // every corner is read again, so that no record misses a stone.
+    const int moves_since = move_number - records_move_number;
+    const bool may_stop_early = !fuseki_first_call && moves_since >= 0 && moves_since <= 2;
+    records_move_number = move_number;
     int changes = 0;
     for (int corner : CORNER_CYCLE) {
         changes += update_corner_records(corner);
-        if (!fuseki_first_call && changes >= 2)
+        if (may_stop_early && changes >= 2)
             break;
     }
     int result = empty_corner_move(i, j, best_value, tie_count, colour);
@@ -700,6 +708,7 @@ void reset_fuseki()
     fuseki_ended = 0;
     corners_taken = 0;
     fuseki_first_call = 1;
+    records_move_number = 0;
     for (int k = 0; k < 4; k++) {
         outer_records[k] = corner_record{};
         inner_records[k] = corner_record{};

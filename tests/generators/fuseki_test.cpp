@@ -182,6 +182,29 @@ TEST(NineteenOpening, FourCornersInTurnThenAnAnswerToALoneStone)
     EXPECT_GT(next.value, 70);
 }
 
+// Moves given one by one between two calls: the records still see every
+// stone, and no corner holding one is taken as empty.
+TEST(NineteenOpening, SeveralMovesBetweenCallsAreAllRecorded)
+{
+    setup_empty_board(19);
+    const proposal first = analyse_and_propose(BLACK);
+    ASSERT_EQ(first.result, 1);
+    ASSERT_TRUE(user_move(first.move.i, first.move.j, BLACK));
+    struct Move {
+        const char *where;
+        int colour;
+    };
+    for (const Move m : {Move{"D16", WHITE}, Move{"D4", BLACK}, Move{"Q4", WHITE}}) {
+        advance_move_number();
+        ASSERT_TRUE(user_move(vertex(m.where).i, vertex(m.where).j, m.colour));
+    }
+    advance_move_number();
+    const proposal p = analyse_and_propose(WHITE);
+    ASSERT_EQ(p.result, 1);
+    EXPECT_LT(p.value, 87) << "an empty-corner move at " << vertex_text(p.move);
+    EXPECT_EQ(board[p.move.i][p.move.j], EMPTY) << vertex_text(p.move);
+}
+
 TEST(NineteenOpening, HandicapStonesAreApproachedFromTheSide)
 {
     setup_empty_board(19);
