@@ -145,6 +145,35 @@ TEST(NineteenOpening, BlacksFirstMoveTakesCornerTwoByTheLargeWeights)
     }
 }
 
+// A stone at L16, between the two upper corners, colours the side that the
+// upper right 3-4 point (R16) faces.
+TEST(NineteenOpening, TheSideTowardTheNextCornerWeighsTheThreeFourPoint)
+{
+    struct Case {
+        int colour;
+        int three_four_weight;
+        int four_four_weight;
+        int weight_sum;
+    };
+    // Large weights 15, 15, 15, 35, 5, 5, 5, 5: an opponent's side drops the
+    // 3-4 point, an own side adds 10 to it and 5 to the 4-4 point.
+    for (const Case c : {Case{WHITE, 0, 35, 85}, Case{BLACK, 25, 40, 115}}) {
+        setup_empty_board(19);
+        put("L16", c.colour);
+        analyse_for(BLACK);
+        std::map<std::string, int> drawn;
+        const int games = 2000;
+        in_fresh_games(games, BLACK, [&](proposal p) {
+            EXPECT_EQ(p.value, 87);
+            drawn[vertex_text(p.move)]++;
+        });
+        const int three_four = games * c.three_four_weight / c.weight_sum;
+        const int four_four = games * c.four_four_weight / c.weight_sum;
+        EXPECT_NEAR(drawn["R16"], three_four, three_four / 4) << c.colour;
+        EXPECT_NEAR(drawn["Q16"], four_four, four_four / 4) << c.colour;
+    }
+}
+
 TEST(NineteenOpening, WhiteAnswersACornerStoneInAnyOfTheThreeEmptyCorners)
 {
     setup_empty_board(19);
