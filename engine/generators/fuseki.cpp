@@ -243,8 +243,9 @@ int empty_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
         weight_table weights;
         for (int k = 0; k < CORNER_POINT_COUNT; k++)
             weights[k] = large_weights[k];
-        // The low approach is worthless toward an opponent's side and better
-        // toward one's own.
+        // The 3-4 and 4-3 points face the sides shared with the next and the
+        // previous corner: an opponent's side there rules the point out, one's
+        // own favours it and the 4-4 point.
         const int along_next = area_at(corner, 904);
         if (along_next == opponent) {
             weights[THREE_FOUR] = 0;
@@ -273,8 +274,6 @@ int empty_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
     return result;
 }
 
-// A corner read from its own code frame, or transposed (first and second
-// lines exchanged) so that a stone below the diagonal is read as one above it.
 // An area colour as seen by the colour to move.
 constexpr int OWN = 1;
 constexpr int OPP = -1;
@@ -285,13 +284,17 @@ int relation(int area_colour, int colour)
     return area_colour == colour ? OWN : area_colour == other_colour(colour) ? OPP : NEUTRAL;
 }
 
+int transposed_code(int code) { return code % 100 * 100 + code / 100; }
+
+// A corner read from its own code frame, or transposed (first and second
+// lines exchanged) so that a stone below the diagonal is read as one above it.
 struct corner_frame {
     int corner;
     bool transposed;
 
     point at(int code) const
     {
-        return corner_code_point(corner, transposed ? code % 100 * 100 + code / 100 : code);
+        return corner_code_point(corner, transposed ? transposed_code(code) : code);
     }
     int area(int code, int colour) const { return relation(areacolor(at(code)), colour); }
     int stones(int code) const { return area_stones(at(code)); }
@@ -473,7 +476,7 @@ int lone_stone_answer(const corner_record records[4], int corner, int colour, po
                      records[corner_slot(corner)].first_code};
     if (stone.code == 403 || stone.code == 503 || stone.code == 504) {
         stone.frame.transposed = true;
-        stone.code = stone.code % 100 * 100 + stone.code / 100;
+        stone.code = transposed_code(stone.code);
     }
     int own_only = 0;
     int opponent_only = 0;
