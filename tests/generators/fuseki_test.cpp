@@ -347,6 +347,34 @@ TEST(NineteenOpening, EndsWhenNoSideIsOpen)
     EXPECT_EQ(next_game.value, 87);
 }
 
+// Openings that the Fuseki Player plays alone, both colours in turn, from
+// seeded games: every move is legal, and the opening ends.
+TEST(Opening, PlayedByItselfStaysLegalAndEnds)
+{
+    struct Case {
+        int size;
+        unsigned seed;
+    };
+    for (const Case c : {Case{19, 1}, Case{19, 2}, Case{19, 3}, Case{13, 1}, Case{9, 1}}) {
+        setup_empty_board(c.size);
+        engine_srand(c.seed);
+        int colour = BLACK;
+        int moves = 0;
+        for (; moves < 40; moves++) {
+            const proposal p = analyse_and_propose(colour);
+            if (!p.result)
+                break;
+            ASSERT_TRUE(user_move(p.move.i, p.move.j, colour))
+                << c.size << " seed " << c.seed << " move " << moves << " " << vertex_text(p.move);
+            advance_move_number();
+            colour = other_colour(colour);
+        }
+        EXPECT_GE(moves, 4) << c.size << " seed " << c.seed;
+        EXPECT_LT(moves, 40) << c.size << " seed " << c.seed;
+        EXPECT_EQ(analyse_and_propose(colour).result, 0) << c.size << " seed " << c.seed;
+    }
+}
+
 TEST(SmallBoardOpening, NineByNineCentreThenCorners)
 {
     setup_empty_board(9);
