@@ -2,6 +2,8 @@
 // generators in turn to improve one running best move.
 #pragma once
 
+#include "board/board.h"
+
 namespace stonewit {
 
 // Prepares pattern matching for the board, empties the reading cache and
@@ -13,5 +15,26 @@ void prepare_analysis();
 // Chooses the move for colour: (i, j) and its value, or a negative value
 // and (board_size, board_size) for a pass. The board is unchanged.
 int genmove(int &i, int &j, int colour);
+
+// What the last move generation found: each generator that set the best
+// move, with the best move and value right after it, in the order they ran,
+// and the move chosen (a pass with value -1 when nothing was found).
+struct generator_proposal {
+    const char *generator;
+    point move;
+    int value;
+};
+
+constexpr int MAX_GENERATOR_PROPOSALS = 8; // each step of the driver at most once
+
+struct move_generation_record {
+    bool done; // false until the first move generation
+    point move;
+    int value;
+    int proposal_count;
+    generator_proposal proposals[MAX_GENERATOR_PROPOSALS];
+};
+
+const move_generation_record &last_move_generation();
 
 } // namespace stonewit

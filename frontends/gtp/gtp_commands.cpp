@@ -567,6 +567,24 @@ gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
     return gtp_success(std::to_string(engine.genmove_nodes()));
 }
 
+// The move of the last genmove and its value, then one line per generator
+// that set the best move: its name, the best move and value after it.
+gtp_reply top_moves_handler(gtp_engine &, const gtp_arguments &args)
+{
+    if (!args.empty())
+        return gtp_syntax_error();
+    const move_generation_record &record = last_move_generation();
+    if (!record.done)
+        return gtp_failure("no move generated yet");
+    std::string text = vertex_name(record.move) + " " + std::to_string(record.value);
+    for (int k = 0; k < record.proposal_count; k++) {
+        const generator_proposal &proposal = record.proposals[k];
+        text += std::string("\n") + proposal.generator + ": " + vertex_name(proposal.move) + " " +
+                std::to_string(proposal.value);
+    }
+    return gtp_success(text);
+}
+
 constexpr gtp_command command_table[] = {
     {"protocol_version", protocol_version_handler},
     {"name", name_handler},
@@ -600,6 +618,7 @@ constexpr gtp_command command_table[] = {
     {"stonewit-eye", eye_handler},
     {"stonewit-moyo", moyo_handler},
     {"stonewit-nodes", nodes_handler},
+    {"stonewit-top-moves", top_moves_handler},
 };
 
 } // namespace

@@ -146,20 +146,26 @@ TEST(Moves, UserMoveRefusesIllegalMovesAndChangesNothing)
 
 TEST(Moves, AComputerPassClearsTheKoAndAdvancesTheMoveNumber)
 {
+    // Both sides live; Black has just taken the ko at E5 and nothing is left
+    // for White to play.
     testing::setup_position(R"(
-        . . . . .
-        . X O . .
-        X O . O .
-        . X O . .
-        . . . . .)");
-    place_stone(2, 2, BLACK);
-    ASSERT_EQ(ko_point, (point{2, 1}));
+        . X X X X O O O .
+        X X X X X O O O O
+        X X X X X O O O O
+        X X X X X O O O O
+        X . X X O . O . O
+        X X X X X O O O O
+        X X X X X O O O O
+        X X X X X O O O O
+        . X X X X O O O .)");
+    place_stone(4, 5, BLACK);
+    ASSERT_EQ(ko_point, (point{4, 4}));
     std::string before = testing::board_diagram();
     int number = get_move_number();
     int i = 0;
     int j = 0;
     EXPECT_FALSE(computer_move(i, j, WHITE));
-    EXPECT_EQ((point{i, j}), (point{5, 5}));
+    EXPECT_EQ((point{i, j}), (point{9, 9}));
     EXPECT_EQ(testing::board_diagram(), before);
     EXPECT_EQ(ko_point, NO_POINT);
     EXPECT_EQ(get_move_number(), number + 1);

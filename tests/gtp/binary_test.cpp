@@ -135,7 +135,9 @@ TEST(GtpBinary, PlaysAHandicapGameThroughPipesAndSavesIt)
     EXPECT_EQ(gtp.ask("5 komi 0.5\n"), "=5 \n\n");
     EXPECT_EQ(gtp.ask("6 fixed_handicap 4\n"), "=6 Q16 D4 D16 Q4\n\n");
     EXPECT_EQ(gtp.ask("# the GUI's note\n\n7 play w R3\n"), "=7 \n\n");
-    EXPECT_EQ(gtp.ask("8 genmove b\n"), "=8 pass\n\n");
+    const std::string move = gtp.ask("8 genmove b\n");
+    EXPECT_EQ(move.substr(0, 3), "=8 ");
+    EXPECT_EQ(move.find('\n'), move.size() - 2) << "one vertex: " << move;
     EXPECT_EQ(gtp.ask("9 play w Q4\n"), "?9 illegal move\n\n");
     EXPECT_EQ(gtp.ask("10 undo\n"), "=10 \n\n");
     EXPECT_EQ(gtp.ask("11 play b C3\n"), "=11 \n\n");

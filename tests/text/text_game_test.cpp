@@ -61,35 +61,34 @@ TEST(TextGame, AScriptedSessionThroughAPipe)
     EXPECT_EQ(game.status, 0);
     EXPECT_EQ(game.output.substr(0, game.output.find('\n')),
               "Stonewit " STONEWIT_VERSION ". You play Black (X), the computer plays White (O).");
-    EXPECT_EQ(part(game.output, "You play D4."), "You play D4.\n"
-                                                 "The computer passes.\n"
-                                                 "\n"
-                                                 "   A B C D E F G H J\n"
-                                                 " 9 . . . . . . . . . 9\n"
-                                                 " 8 . . . . . . . . . 8\n"
-                                                 " 7 . . . . . . . . . 7\n"
-                                                 " 6 . . . . . . . . . 6\n"
-                                                 " 5 . . . . X . . . . 5\n"
-                                                 " 4 . . . X . . . . . 4\n"
-                                                 " 3 . . . . . . . . . 3\n"
-                                                 " 2 . . . . . . . . . 2\n"
-                                                 " 1 . . . . . . . . . 1\n"
-                                                 "   A B C D E F G H J\n"
-                                                 "Captures: Black 0, White 0\n"
-                                                 "Last move: White passed\n"
-                                                 "Black to play.\n");
+    // The computer's answer depends on the engine; the transcript's form does not.
+    const std::string answer = part(game.output, "You play D4.");
+    EXPECT_EQ(answer.substr(0, 32), "You play D4.\nThe computer plays ") << answer;
+    EXPECT_NE(answer.find("\n   A B C D E F G H J\n 9 "), std::string::npos) << answer;
+    EXPECT_NE(answer.find("Captures: Black 0, White 0\nLast move: White "), std::string::npos)
+        << answer;
+    EXPECT_EQ(answer.substr(answer.size() - 15), "Black to play.\n") << answer;
     EXPECT_NE(game.output.find("> You cannot play at E5"), std::string::npos);
     EXPECT_NE(game.output.find("> Unknown command. Type help for the commands.\n"),
               std::string::npos)
         << "J10 is off a 9 x 9 board";
     EXPECT_NE(game.output.find("> Took back your last move.\n"), std::string::npos);
-    EXPECT_NE(game.output.find("Last move: Black passed\n"
-                               "Both sides passed: the game is over."),
-              std::string::npos);
-    EXPECT_NE(game.output.find("> The game is over. Type new, undo or quit.\n"), std::string::npos);
+    EXPECT_NE(game.output.find("> You pass.\nThe computer plays "), std::string::npos);
     EXPECT_NE(game.output.find("  undo "), std::string::npos) << "the help text";
     EXPECT_EQ(game.output.substr(game.output.size() - 11), "> Goodbye.\n")
         << "nothing is read after quit";
+}
+
+TEST(TextGame, TwoPassesInARowEndTheGame)
+{
+    // On 3 x 3 the computer fills the lower right and then has nothing left.
+    session_result game = play_session("new 3\npass\npass\npass\npass\npass\npass\nd4\n");
+    EXPECT_EQ(game.status, 0);
+    EXPECT_NE(game.output.find("> You pass.\nThe computer passes.\n"), std::string::npos);
+    EXPECT_NE(game.output.find("Last move: White passed\n"
+                               "Both sides passed: the game is over."),
+              std::string::npos);
+    EXPECT_NE(game.output.find("> The game is over. Type new, undo or quit.\n"), std::string::npos);
 }
 
 TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
@@ -97,9 +96,12 @@ TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
     session_result game = play_session("new 9 2\nnew 5 2\nnew 22\nnew x\n");
     EXPECT_EQ(game.status, 0);
     EXPECT_NE(game.output.find("New game on 9 x 9, komi 0.5, handicap 2.\n"
-                               "The computer passes.\n"),
+                               "The computer plays "),
               std::string::npos);
-    EXPECT_NE(game.output.find(" 7 . . . . . . X . . 7\n"), std::string::npos);
+    const std::size_t row7 =
+        game.output.find("\n 7 ", game.output.find("New game on 9 x 9, komi 0.5, handicap 2."));
+    ASSERT_NE(row7, std::string::npos);
+    EXPECT_EQ(game.output.substr(row7 + 16, 1), "X") << "the handicap stone on G7";
     EXPECT_NE(game.output.find("> A board of this size takes no handicap.\n"), std::string::npos);
     EXPECT_NE(game.output.find("> The board size must be 3 to 21.\n"), std::string::npos);
     EXPECT_NE(game.output.find("> Type new, new SIZE or new SIZE HANDICAP"), std::string::npos);
