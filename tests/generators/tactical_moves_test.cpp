@@ -295,8 +295,8 @@ TEST(EyeFinder, PlaysTheConnectionToADragonWithAnEyeInsteadOfTheHalfEye)
 
 TEST(EyeFinder, DestroysTheFourPointEyeOfAWeakDragonButNeverBySuicide)
 {
-    // Hand-made eye records at J9 (White would be captured there at once,
-    // A move of suicide) and at G2, owned by the black dragon C6.
+    // Hand-made eye records, owned by the black dragon C6: first at J9 alone
+    // (White would be captured there at once: suicide), then at G2 too.
     analyse(R"(
         . . . . . . . X .
         . . . . . . . . X
@@ -315,14 +315,20 @@ TEST(EyeFinder, DestroysTheFourPointEyeOfAWeakDragonButNeverBySuicide)
         d.escape_route = 4;
     });
     const point c6 = dragon[3][2].origin;
-    for (const char *where : {"J9", "G2"}) {
+    auto mark_four_point_space = [&](const char *where) {
         const point p = vertex(where);
         eye_data &eye = black_eye[p.i][p.j];
         eye.esize = 4;
         eye.msize = 1;
         eye.marginal_neighbor_count = 1;
         eye.owner_dragon = c6;
-    }
+    };
+    mark_four_point_space("J9");
+    running_best suicide_only;
+    EXPECT_EQ(ask_generator(find_eye_move, suicide_only, WHITE), 0);
+    EXPECT_EQ(suicide_only.move, NO_POINT);
+
+    mark_four_point_space("G2");
     running_best best;
     EXPECT_EQ(ask_generator(find_eye_move, best, WHITE), 1);
     EXPECT_EQ(best.move, vertex("G2"));
