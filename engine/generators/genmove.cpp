@@ -22,6 +22,7 @@ struct generator_step {
 };
 
 constexpr generator_step FUSEKI_STEP{"Fuseki Player", "Fuseki Player likes %m with value %d\n"};
+constexpr generator_step SEMEAI_STEP{"Semeai Player", "Semeai Player likes %m with value %d\n"};
 constexpr generator_step ATTACK_STEP{"Attacker", "Attacker likes %m with value %d\n"};
 constexpr generator_step DEFENSE_STEP{"Defender", "Defender likes %m with value %d\n"};
 constexpr generator_step EYE_STEP{"Eye Finder", "Eye Finder  likes %m with value %d\n"};
@@ -79,6 +80,8 @@ int genmove(int &i, int &j, int colour)
 
     if (find_fuseki_move(i, j, best_value, tie_count, colour))
         note_proposal(FUSEKI_STEP, i, j, best_value);
+    if (find_semeai_move(i, j, best_value, tie_count, colour))
+        note_proposal(SEMEAI_STEP, i, j, best_value);
     // The Shape Seer runs here; its move is part of the best move that the
     // tactical generators below are given.
     const int shaped_i = i;

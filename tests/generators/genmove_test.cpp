@@ -66,6 +66,34 @@ TEST(Genmove, PassesWhenNoGeneratorProposesAnything)
     EXPECT_EQ(record.proposal_count, 0);
 }
 
+// A race that Black has won already: Black's C1-C6 and White's D1-D6 are
+// shut in by the other's living wall, White with one outside liberty fewer.
+const char *const won_race = R"(
+    . O . O X . X . .
+    O O O O X X X X X
+    O O O X X X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O X X . . .)";
+
+TEST(Genmove, WithNothingToPlayReconsidersTheOpponentsDeadDragonsOfARace)
+{
+    testing::analyse_position(won_race);
+    ASSERT_EQ(dragon[4][3].status, DEAD);
+    ASSERT_EQ(dragon[4][2].status, DEAD);
+
+    const chosen_move chosen = generate(BLACK);
+    EXPECT_EQ(chosen.value, -1) << "the race needs no move";
+    for (int i = 3; i < 9; i++) {
+        EXPECT_EQ(dragon[i][3].semeai_mark, 1) << "row " << i;
+        EXPECT_EQ(dragon[i][3].status, UNKNOWN) << "White's D" << 9 - i;
+        EXPECT_EQ(dragon[i][2].status, DEAD) << "Black's own C" << 9 - i << " stays dead";
+    }
+}
+
 // Where the generator comes in the driver's order of steps.
 int step_index(const char *generator)
 {
