@@ -97,8 +97,9 @@ TEST(Genmove, WithNothingToPlayReconsidersTheOpponentsDeadDragonsOfARace)
 // Where the generator comes in the driver's order of steps.
 int step_index(const char *generator)
 {
-    constexpr std::array<const char *, 6> order{
-        "Fuseki Player", "Semeai Player", "Attacker", "Defender", "Eye Finder", "liberty filling"};
+    constexpr std::array<const char *, 7> order{"Fuseki Player",  "Semeai Player", "Shape Seer",
+                                                "Attacker",       "Defender",      "Eye Finder",
+                                                "liberty filling"};
     for (std::size_t k = 0; k < order.size(); k++)
         if (std::strcmp(order[k], generator) == 0)
             return static_cast<int>(k);
