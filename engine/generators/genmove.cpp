@@ -26,6 +26,7 @@ constexpr generator_step SEMEAI_STEP{"Semeai Player", "Semeai Player likes %m wi
 constexpr generator_step ATTACK_STEP{"Attacker", "Attacker likes %m with value %d\n"};
 constexpr generator_step DEFENSE_STEP{"Defender", "Defender likes %m with value %d\n"};
 constexpr generator_step EYE_STEP{"Eye Finder", "Eye Finder  likes %m with value %d\n"};
+constexpr generator_step FILL_STEP{"liberty filling", "Filling a liberty at %m\n"};
 
 move_generation_record last_record{};
 
@@ -96,6 +97,8 @@ int genmove(int &i, int &j, int colour)
     if (best_value < 0 && reconsider_semeai_dragons(colour)) {
         // With those dragons unsettled the Shape Seer looks once more.
     }
+    if (best_value < 0 && fill_liberty(i, j, best_value, colour))
+        note_proposal(FILL_STEP, i, j, best_value);
 
     if (best_value < 0) {
         trace("I pass.\n");

@@ -94,6 +94,29 @@ TEST(Genmove, WithNothingToPlayReconsidersTheOpponentsDeadDragonsOfARace)
     }
 }
 
+TEST(Genmove, FillsANeutralPointWhenNothingElseIsLeft)
+{
+    // The same two living groups with one neutral point between them, E5.
+    testing::setup_position(R"(
+        . X X X X O O O .
+        X X X X X O O O O
+        X X X X X O O O O
+        X X X X X O O O O
+        X . X X . O O . O
+        X X X X X O O O O
+        X X X X X O O O O
+        X X X X X O O O O
+        . X X X X O O O .)");
+    for (int colour : {WHITE, BLACK}) {
+        const chosen_move chosen = generate(colour);
+        EXPECT_EQ(chosen.move, vertex("E5"));
+        EXPECT_EQ(chosen.value, 1);
+        const move_generation_record &record = last_move_generation();
+        ASSERT_EQ(record.proposal_count, 1);
+        EXPECT_STREQ(record.proposals[0].generator, "liberty filling");
+    }
+}
+
 // Where the generator comes in the driver's order of steps.
 int step_index(const char *generator)
 {
