@@ -103,9 +103,9 @@ int find_worm_move(const worm_side &side, running_best &best, int colour)
 
             // The capture that snapback refuses is the attacker's capture at
             // the attack point, whichever side is looking.
-            const int capturer = side.attacking ? colour : other_colour(colour);
             const point capture = wd.attack_point;
-            if (wd.size == 1 && snapback(capture.i, capture.j, capture.i, capture.j, capturer)) {
+            if (wd.size == 1 &&
+                snapback(capture.i, capture.j, capture.i, capture.j, other_colour(owner))) {
                 trace("But it is a snapback\n");
                 continue;
             }
