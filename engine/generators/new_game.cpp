@@ -4,6 +4,7 @@
 #include "board/game.h"
 #include "board/record.h"
 #include "generators/generators.h"
+#include "generators/shape_seer.h"
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
 
@@ -24,6 +25,7 @@ bool start_new_game(int size, float komi, int computer_player)
     // of the previous game is kept.
     clear_reading_cache(current_reading_cache());
     clear_safe_move_cache();
+    reset_power_cache();
     compute_position_key(board_key);
     new_game_record(komi);
     reset_fuseki();

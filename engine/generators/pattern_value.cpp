@@ -52,8 +52,8 @@ power_sums count_power(point m, int colour)
                 trace("my power has contribution of %d from stone at %m\n", contribution, i, j);
                 sums.mine += contribution;
             } else {
-                trace("opponent's power has contribution of %d from stone at %m\n", contribution,
-                      i, j);
+                trace("opponent's power has contribution of %d from stone at %m\n", contribution, i,
+                      j);
                 sums.theirs += contribution;
             }
         }

@@ -88,8 +88,7 @@ pattern_targets scan_elements(const pattern_rec &p, point anchor, int t, int col
         const bool own = stone == colour;
         const dragon_data &d = dragon[q.i][q.j];
         const worm_data &w = worm[q.i][q.j];
-        if (critical_bonus && d.safety == CRITICAL &&
-            (d.status == CRITICAL || d.status == UNKNOWN))
+        if (critical_bonus && d.safety == CRITICAL && (d.status == CRITICAL || d.status == UNKNOWN))
             (own ? found.own_critical : found.opp_critical) = true;
         if ((p.class_bits & PAT_DEFEND) && own && is_none(found.defence) && attackable(w))
             found.defence = w.origin;
@@ -161,8 +160,7 @@ int shape_pattern_found(int anchor_i, int anchor_j, int colour, const pattern_re
     const int t = transformation;
     const int opp = other_colour(colour);
     pattern_targets targets;
-    if ((p.class_bits & PAT_NEVER_PRUNED) || p.own_critical_bonus != 0 ||
-        p.opp_critical_bonus != 0)
+    if ((p.class_bits & PAT_NEVER_PRUNED) || p.own_critical_bonus != 0 || p.opp_critical_bonus != 0)
         targets = scan_elements(p, {anchor_i, anchor_j}, t, colour);
 
     const point m = transform_offset(p.move_di, p.move_dj, anchor_i, anchor_j, t);
@@ -226,8 +224,8 @@ int shape_pattern_found(int anchor_i, int anchor_j, int colour, const pattern_re
     return 0;
 }
 
-int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value,
-                       int &tie_count, int colour)
+int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value, int &tie_count,
+                       int colour)
 {
     trace("Shape Seer is THINKING of a move for %s!\n", colour == WHITE ? "white" : "black");
     claim_power_cache(colour);

@@ -16,8 +16,8 @@ namespace stonewit {
 
 // find_shape_move over another database than shape_db (same arguments and
 // result).
-int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value,
-                       int &tie_count, int colour);
+int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value, int &tie_count,
+                       int colour);
 
 // The report function the Shape Seer gives the matcher: values the move of
 // one matched placement and keeps it when it is the best so far. It works on
