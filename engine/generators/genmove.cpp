@@ -23,6 +23,9 @@ struct generator_step {
 
 constexpr generator_step FUSEKI_STEP{"Fuseki Player", "Fuseki Player likes %m with value %d\n"};
 constexpr generator_step SEMEAI_STEP{"Semeai Player", "Semeai Player likes %m with value %d\n"};
+constexpr generator_step SHAPE_STEP{"Shape Seer", "Shape Seer likes %m with value %d\n"};
+constexpr generator_step RECONSIDERED_SHAPE_STEP{
+    "Shape Seer", "Upon reconsideration Shape Seer likes %m with value %d\n"};
 constexpr generator_step ATTACK_STEP{"Attacker", "Attacker likes %m with value %d\n"};
 constexpr generator_step DEFENSE_STEP{"Defender", "Defender likes %m with value %d\n"};
 constexpr generator_step EYE_STEP{"Eye Finder", "Eye Finder  likes %m with value %d\n"};
@@ -83,8 +86,9 @@ int genmove(int &i, int &j, int colour)
         note_proposal(FUSEKI_STEP, i, j, best_value);
     if (find_semeai_move(i, j, best_value, tie_count, colour))
         note_proposal(SEMEAI_STEP, i, j, best_value);
-    // The Shape Seer runs here; its move is part of the best move that the
-    // tactical generators below are given.
+    if (find_shape_move(i, j, best_value, tie_count, colour))
+        note_proposal(SHAPE_STEP, i, j, best_value);
+    // The tactical generators are given the best move as the Shape Seer left it.
     const int shaped_i = i;
     const int shaped_j = j;
     if (find_attack_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j))
@@ -94,9 +98,10 @@ int genmove(int &i, int &j, int colour)
     if (find_eye_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j))
         note_proposal(EYE_STEP, i, j, best_value);
 
-    if (best_value < 0 && reconsider_semeai_dragons(colour)) {
-        // With those dragons unsettled the Shape Seer looks once more.
-    }
+    // With those dragons unsettled the Shape Seer looks once more.
+    if (best_value < 0 && reconsider_semeai_dragons(colour) &&
+        find_shape_move(i, j, best_value, tie_count, colour))
+        note_proposal(RECONSIDERED_SHAPE_STEP, i, j, best_value);
     if (best_value < 0 && fill_liberty(i, j, best_value, colour))
         note_proposal(FILL_STEP, i, j, best_value);
 
