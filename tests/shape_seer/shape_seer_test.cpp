@@ -2,6 +2,7 @@
 // positions (X black, O white; the Shape Seer plays white, so the diagrams
 // of the patterns read O as white).
 #include "analysed_position.h"
+#include "analysis/moyo.h"
 #include "board/random.h"
 #include "generators/shape_seer.h"
 #include "reading/move_effects.h"
@@ -173,6 +174,73 @@ TEST(ShapeSeer, ConnectionInsideOneDragonWeighsNothing)
     EXPECT_EQ(o.value, 3); // weight 0 and the fixed random addition
     EXPECT_EQ(dragon[2][2].connect_partner, NO_POINT);
 }
+
+// White's move at (4, 4) joins White's two stones and separates Black's:
+// each join is worth 55, and a move that does both is worth 55 and a fifth
+// of what the smaller one exceeds 50 by.
+TEST(ShapeSeer, MoveThatConnectsAndCutsIsWorthBothAndMarksBothPairs)
+{
+    testing::analyse_position(R"(
+        .........
+        .........
+        .........
+        ....O....
+        ...X.X...
+        ....O....
+        .........
+        .........
+        .........
+    )");
+    const point m{4, 4};
+    ASSERT_EQ(dragon_pair_value({3, 4}, {5, 4}, m), 55);
+    ASSERT_EQ(dragon_pair_value({4, 3}, {4, 5}, m), 55);
+    estimate_moyo(WHITE);
+    ASSERT_GT(area_test(m, WHITE), 0); // the moyo bonus counts
+    const offer o = run("SS_CONNECT_AND_CUT");
+    EXPECT_EQ(o.move, m);
+    EXPECT_EQ(o.value, 55 + (55 - 50) / 5 + 4);
+    EXPECT_EQ(dragon[3][4].connect_partner, dragon[5][4].origin);
+    EXPECT_EQ(dragon[5][4].connect_partner, dragon[3][4].origin);
+    EXPECT_EQ(dragon[4][3].connect_partner, dragon[4][5].origin);
+    EXPECT_EQ(dragon[4][5].connect_partner, dragon[4][3].origin);
+    EXPECT_EQ(dragon[4][5].connect_move, m);
+}
+
+struct critical_case {
+    const char *what;
+    int own_status, own_safety;
+    int opp_status, opp_safety;
+    int value;
+};
+
+void PrintTo(const critical_case &c, std::ostream *out) { *out << c.what; }
+
+class CriticalBonus : public ::testing::TestWithParam<critical_case> {};
+
+// The stones of one_extension with the dragon statuses of the case: a stone
+// of a dragon whose safety is critical and whose status is not settled
+// gives its side's bonus (5 for ours, 20 for theirs).
+TEST_P(CriticalBonus, CountsStonesOfUnsettledCriticalDragons)
+{
+    testing::analyse_position(one_extension);
+    const critical_case &c = GetParam();
+    dragon[0][4].status = c.own_status;
+    dragon[0][4].safety = c.own_safety;
+    for (int j : {3, 5}) {
+        dragon[0][j].status = c.opp_status;
+        dragon[0][j].safety = c.opp_safety;
+    }
+    EXPECT_EQ(run("SS_CRITICAL").value, c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShapeSeer, CriticalBonus,
+    ::testing::Values(
+        critical_case{"none", UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN, 10},
+        critical_case{"ours critical", CRITICAL, CRITICAL, UNKNOWN, UNKNOWN, 10 + 5},
+        critical_case{"theirs unknown but critical", UNKNOWN, UNKNOWN, UNKNOWN, CRITICAL, 10 + 20},
+        critical_case{"both", UNKNOWN, CRITICAL, CRITICAL, CRITICAL, 10 + 5 + 20},
+        critical_case{"critical safety of a live dragon", ALIVE, CRITICAL, ALIVE, CRITICAL, 10}));
 
 // White's stone at (6, 3) is in atari; the worm analysis saves it by
 // capturing at (7, 4), and extending at (7, 3) saves it too.
