@@ -1,6 +1,9 @@
-// The Shape Seer plays in a game through GTP, with fixtures/game.db as the
-// engine's shape database: after the opening moves of a 9 x 9 game, White's
-// move is a shoulder hit that the Shape Seer chose.
+// The Shape Seer in the move generation, with fixtures/game.db as the
+// engine's shape database: in a game through GTP, and in the driver's
+// reconsideration.
+#include "board/trace.h"
+#include "diagram.h"
+#include "generators/genmove.h"
 #include "gtp/gtp_engine.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,40 @@ TEST(ShapeGame, TheShapeSeersMoveIsPlayed)
 
     // The stone stands on the board: the point is taken.
     EXPECT_EQ(engine.execute("play black " + move), "? illegal move\n\n");
+}
+
+// Black has won the race between his C1-C6 and White's D1-D6, which the
+// dragon analysis calls dead, so nothing of game.db fits at first; once the
+// driver's reconsideration has made White's stones unknown, the Shape Seer
+// takes one of their liberties from Black's wall in the E column.
+TEST(ShapeGame, TheReconsiderationAsksTheShapeSeerAgain)
+{
+    testing::setup_position(R"(
+        . O . O X . X . .
+        O O O O X X X X X
+        O O O X X X . . .
+        O . X O . X . . .
+        O . X O . X . . .
+        O . X O . X . . .
+        O . X O . X . . .
+        O . X O . X . . .
+        O . X O X X . . .)");
+    const unsigned mask = trace_mask;
+    trace_mask = TRACE_GENERAL;
+    ::testing::internal::CaptureStderr();
+    int i = -1, j = -1;
+    const int value = genmove(i, j, BLACK);
+    const std::string traced = ::testing::internal::GetCapturedStderr();
+    trace_mask = mask;
+
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(j, 4);
+    EXPECT_TRUE(i >= 3 && i <= 7) << "row " << i;
+    char text[4];
+    const std::string liked = std::string("Upon reconsideration Shape Seer likes ") +
+                              point_text(i, j, text) + " with value 5\n";
+    EXPECT_NE(traced.find(liked), std::string::npos) << traced.substr(0, 2000);
+    EXPECT_EQ(traced.find("\nShape Seer likes"), std::string::npos);
 }
 
 } // namespace
