@@ -129,6 +129,41 @@ INSTANTIATE_TEST_SUITE_P(ShapeSeer, HelperWeight,
                          ::testing::Values(helper_case{7, 1, 7}, helper_case{0, 0, -1},
                                            helper_case{-5, 0, -1}));
 
+struct safety_case {
+    const char *pattern;
+    int result;
+};
+
+void PrintTo(const safety_case &c, std::ostream *out) { *out << c.pattern; }
+
+class MoveSafety : public ::testing::TestWithParam<safety_case> {};
+
+// White's throw-in at D7 (2, 3) is legal but not safe; Black could not play
+// safely in White's eye at D4 (5, 3).
+TEST_P(MoveSafety, DecidesWhetherThePatternsMoveCounts)
+{
+    testing::analyse_position(R"(
+        .........
+        ...X.....
+        ..X.X....
+        .........
+        ...O.....
+        ..O.O....
+        ...O.....
+        .........
+        .........
+    )");
+    const offer o = run(GetParam().pattern);
+    EXPECT_EQ(o.result, GetParam().result);
+    EXPECT_EQ(o.value, GetParam().result == 1 ? 10 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapeSeer, MoveSafety,
+                         ::testing::Values(safety_case{"SS_THROW_IN", 0},
+                                           safety_case{"SS_THROW_IN_LEGAL", 1},
+                                           safety_case{"SS_EYE_FILL", 1},
+                                           safety_case{"SS_EYE_FILL_OPP_SAFE", 0}));
+
 TEST(ShapeSeer, ConnectionBetweenTwoDragonsIsWorthTheJoinAndIsMarked)
 {
     testing::analyse_position(R"(
