@@ -39,7 +39,9 @@ struct power_sums {
 
 // The power sums at m, mine being those of colour's stones. Cached per point
 // for the current move number; within one move generation every question
-// comes from the side to move, so the colour is not part of the key.
+// comes from the side to move, so the colour is not part of the key, and the
+// Shape Seer empties the cache when it starts at another position or for the
+// other colour.
 power_sums stone_power(point m, int colour);
 
 // Empties the power cache, so that no sums of another game or position are
