@@ -64,6 +64,7 @@ std::vector<point> game_session::place_fixed_handicap(int n)
     set_handicap(placed);
     if (placed > 0)
         set_to_move(WHITE);
+    forget_per_move_caches();
     // place_handicap recorded its stones as the root's last AB properties.
     std::vector<point> stones;
     for (const record_property *p = record_root->props; p != nullptr; p = p->next)
@@ -85,6 +86,7 @@ void game_session::place_free_handicap(const std::vector<point> &stones)
     }
     set_handicap(count); // refused (keeping the old value) beyond 9
     set_to_move(WHITE);
+    forget_per_move_caches();
 }
 
 bool game_session::undo(int count)
@@ -109,6 +111,7 @@ void game_session::go_to_move(int n)
     moves_played_ = stop == n ? n - 1 : stop;
     set_move_number(moves_played_);
     set_to_move(colour);
+    forget_per_move_caches();
 }
 
 recorded_move game_session::last_move(int back) const

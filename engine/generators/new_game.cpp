@@ -1,5 +1,6 @@
 #include "generators/new_game.h"
 
+#include "analysis/moyo.h"
 #include "board/board.h"
 #include "board/game.h"
 #include "board/record.h"
@@ -24,14 +25,20 @@ bool start_new_game(int size, float komi, int computer_player)
     // Positions of another board size can share a packed board, so no answer
     // of the previous game is kept.
     clear_reading_cache(current_reading_cache());
-    clear_safe_move_cache();
-    reset_power_cache();
+    forget_per_move_caches();
     compute_position_key(board_key);
     new_game_record(komi);
     reset_fuseki();
     captured_black = 0;
     captured_white = 0;
     return true;
+}
+
+void forget_per_move_caches()
+{
+    clear_safe_move_cache();
+    reset_power_cache();
+    reset_moyo_caches();
 }
 
 } // namespace stonewit
