@@ -20,6 +20,132 @@ pattern_callback connection_helper_12;
 pattern_callback connection_helper_16;
 
 // The helpers of the shape database: connections, cuts and gatekeepers.
+// Points are offsets (row, column) from the move in the pattern's
+// orientation; "pv" is the pattern's own value of the move.
+
+// Connections. Each is worth at most the dragons it joins.
+//   CC26, CC27, CC33: joins (0,-1) and (-1,0) where the opponent's cut beside
+//     his stone would work.
+//   CC29, CC32: joins (0,-2) and (-1,-1), the cut at (0,-1) working, when the
+//     move stands safely and leaves none of the strings capturable.
+//   CC62: the move of (1,1)'s colour keeps (1,1); the better of joining
+//     (1,1) with (-1,0) and (0,1) with (1,0).
+//   CC94: always 0 (see the definition).
+//   CC95: the opponent's (1,-1), our (1,0) and his move stand: then the move
+//     joins (-1,0) and (1,-2).
+//   C111: joins (0,-1) and (2,-1) when, after the stone at (1,-2) extends to
+//     (1,-1), neither of the opponent's two wedges breaks through.
+//   CC112, CC113: joins (-1,0) and (1,0) where the opponent's cut between our
+//     three stones would work.
+//   CC116: captures (0,1), or holds the cut at (-1,0) and joins (-1,1) with
+//     (-2,0); a little when the cut falls.
+//   CC130: joins (2,-1) and (0,-2) while the opponent can play (1,-1) safely.
+//   CC133: joins (-1,-1) with (1,-1) or (0,1) with (0,-1) when the exchange at
+//     (0,-2), (-1,0), (1,0) holds, or captures (0,1) after it.
+//   CC71, CC72, CC73: joins (-1,0) and (0,2) when the opponent's wedge at
+//     (-1,1) or (0,1) fails in both orders.
+//   CC139: our move keeps (1,1), and after the opponent's (2,0) the string at
+//     (0,1) falls: joins (1,1) and (0,-1), plus 5.
+//   CC128: joins a weak dragon at (0,-1) or (0,1) to a living one when the
+//     opponent's wedge on the move fails upwards and downwards.
+//   CC147: joins (-1,0) and (1,1) when our stones hold after his (0,1).
+//   CC148: joins (1,0) and (-1,1) when the opponent's wedges at (0,1) and
+//     (1,1) both fail.
+//   EB712: joins (1,1) and (-2,1) when (-1,1) then stands; marks the move as
+//     the attack of (1,1) when it kills it.
+pattern_callback cut_beside_stone_connection_helper;
+pattern_callback neighbour_cut_connection_helper;
+pattern_callback double_connection_helper;
+pattern_callback blocked_wedge_connection_helper;
+pattern_callback opponent_wedge_connection_helper;
+pattern_callback protected_connection_helper;
+pattern_callback three_stone_cut_connection_helper;
+pattern_callback capture_or_connect_helper;
+pattern_callback threatened_cut_connection_helper;
+pattern_callback cut_exchange_connection_helper;
+pattern_callback wide_break_helper;
+pattern_callback block_then_connect_helper;
+pattern_callback rescue_connection_helper;
+pattern_callback connection_against_push_helper;
+pattern_callback connection_against_wedge_helper;
+pattern_callback edge_connection_helper;
+
+// Cuts and blocks: pv when the exchange read out goes as the shape promises.
+//   CC5: the opponent's wedge on the move and our block at (-1,0): his
+//     extensions to (-1,1) or (-1,-1) from a short string fail.
+//   CC115: after our move and his (0,1), (-1,0) falls.
+//   CC120: our move, his (-1,0), our (-1,-1): the move stands and (-2,-1)
+//     lives.
+//   CB298: our move, his (-1,-1), our (-1,0), his (-2,0): that stone falls.
+//   CC11: the opponent is far from (1,1); (0,1) is short of liberties or his
+//     wedge, our (1,0) and his (1,1) leave that stone standing.
+//   CC12, CC13: near the opponent, after his (-1,-1) and our (0,-1) he can
+//     still play the move safely.
+//   CC132: our move and his (0,-2): that stone falls, or our (-1,0) leaves
+//     him no safe move at (1,0).
+//   CB283: (1,0) is in atari, or after his (0,-1) it or (0,-1) falls.
+//   CC137, CC138: the move by (-1,0)'s colour; then (-1,0) or (0,1) falls.
+//   CC141: after our move and his (1,1), (1,-1) falls.
+//   CB281: (1,-1) and (0,1) are apart; against a living (1,-1), after his
+//     (0,-1) that stone or (1,0) falls.
+//   CB282: the dragon at (1,0) is not safe, and after his (0,1) neither that
+//     stone nor (1,1) falls.
+//   EB508: after our move and his (1,0), (0,1) or (1,0) falls.
+//   EB1302: the hane on the edge, by the status of the dragon at (0,-1): the
+//     move stands against his cut at (1,-1); full value when his (1,0) then
+//     falls, else 30.
+//   EB631: after his (-1,-1) and our (-1,-2), (-2,0) stands.
+//   EB632: (-2,0) has 3 liberties or more, and after his (0,1), (-1,0) falls.
+//   EB1806: after his move and our (-1,0) he can play (-1,1) safely.
+//   EB522: against a critical dragon at (-1,-1) (at most 70), full value when
+//     our move and (-1,0) kill it.
+//   EB636: the dragon at (0,1) is unsettled and critical, its stone not
+//     capturable.
+pattern_callback cutting_wedge_helper;
+pattern_callback cut_keeps_attack_helper;
+pattern_callback cut_holds_helper;
+pattern_callback corner_block_attack_helper;
+pattern_callback lonely_wedge_helper;
+pattern_callback distant_cut_helper;
+pattern_callback block_or_seal_helper;
+pattern_callback corner_atari_helper;
+pattern_callback diagonal_attack_helper;
+pattern_callback diagonal_keeps_attack_helper;
+pattern_callback corner_cut_helper;
+pattern_callback corner_block_helper;
+pattern_callback edge_keeps_attack_helper;
+pattern_callback edge_hane_helper;
+pattern_callback edge_cut_holds_helper;
+pattern_callback edge_push_attack_helper;
+pattern_callback edge_block_safety_helper;
+pattern_callback critical_edge_attack_helper;
+pattern_callback unsettled_critical_group_helper;
+
+// Corrections of the analysis records.
+//   CC109: the move saves the opponent's attackable (-1,-1): it becomes that
+//     string's defence point; pv.
+//   CC142: our move kills (0,2): it becomes its attack point and the defence
+//     point of (0,1); pv.
+//   CC143: the value and cutting mark of the opponent's stone at (0,1) from
+//     whether his extensions to (-1,2) and (1,2) can be captured; 0.
+//   EB924: the move becomes the attack point of (0,-2) and the defence point
+//     of (0,-1) beside a string of 4 liberties or more at (-1,-2); pv.
+//   EB1902, EB1903: a lunch of one or two stones at (-1,0) does not count for
+//     the dragon at (-1,-1); 0.
+pattern_callback opponent_defence_point_helper;
+pattern_callback attack_and_defence_point_helper;
+pattern_callback cutting_stone_value_helper;
+pattern_callback edge_attack_defence_point_helper;
+pattern_callback small_lunch_helper;
+
+// Gatekeepers: pv or nothing.
+//   CB1 to CB10, CB272, CC48, CC77, CD95, EB404 to EB410, F402: the opponent
+//     is within 6 points and the move is not in an eye space of ours.
+//   CB101 to CB106, EB401 to EB403: the same, outside the opponent's area.
+//   HH1 to HH17: -1 once the opponent has a stone on the board.
+pattern_callback opponent_nearby_helper;
+pattern_callback outside_opponent_area_helper;
+pattern_callback handicap_reply_helper;
 
 // The helpers of the shape database: attacks, defences, eyes and life.
 
