@@ -30,10 +30,7 @@ struct helper_placement {
 
     // The board point at offset (r, c) from the move, in the pattern's
     // orientation.
-    point at(int r, int c) const
-    {
-        return transform_offset(r, c, move.i, move.j, transformation);
-    }
+    point at(int r, int c) const { return transform_offset(r, c, move.i, move.j, transformation); }
 
     // The pattern's own value of the move. The value reads the board (and
     // caches what it read for the move number), so it is asked only when

@@ -104,8 +104,8 @@ int neighbour_cut_connection_helper(const pattern_rec *pattern, int transformati
     return v > 0 && safe_move(h.move.i, h.move.j, mover) ? v : 0;
 }
 
-int double_connection_helper(const pattern_rec *pattern, int transformation, int move_i,
-                             int move_j, int colour)
+int double_connection_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                             int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     const point p = h.at(1, 1);
@@ -131,8 +131,7 @@ int opponent_wedge_connection_helper(const pattern_rec *pattern, int transformat
     const point p = h.at(1, -1);
     {
         trial_moves moves;
-        if (!moves.play(p, h.opp) || !moves.play(h.at(1, 0), h.own) ||
-            !moves.play(h.move, h.opp))
+        if (!moves.play(p, h.opp) || !moves.play(h.at(1, 0), h.own) || !moves.play(h.move, h.opp))
             return 0;
         if (stone_at(p) == EMPTY || capturable(p) || capturable(h.move))
             return 0;
@@ -182,8 +181,7 @@ int capture_or_connect_helper(const pattern_rec *pattern, int transformation, in
     const point q = h.at(-1, 1);
     const point r = h.at(0, 1);
     const point s = h.at(-1, 0);
-    if (worm_of(q).liberty_count <= 1 || attackable(worm_of(h.at(-2, 1))) ||
-        attackable(worm_of(r)))
+    if (worm_of(q).liberty_count <= 1 || attackable(worm_of(h.at(-2, 1))) || attackable(worm_of(r)))
         return 0;
     trial_moves moves;
     if (!moves.play(h.move, h.own))
@@ -269,8 +267,8 @@ int block_then_connect_helper(const pattern_rec *pattern, int transformation, in
     return std::min(h.value(), h.connection(c, h.at(0, -1)) + 5);
 }
 
-int rescue_connection_helper(const pattern_rec *pattern, int transformation, int move_i,
-                             int move_j, int colour)
+int rescue_connection_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                             int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     const point nw = h.at(-1, -1), n = h.at(-1, 0), ne = h.at(-1, 1);
@@ -339,8 +337,7 @@ int connection_against_wedge_helper(const pattern_rec *pattern, int transformati
         return v;
     {
         trial_moves moves;
-        if (!moves.play(a, h.opp) || !moves.play(b, h.own) || capturable(b) ||
-            capturable(h.move))
+        if (!moves.play(a, h.opp) || !moves.play(b, h.own) || capturable(b) || capturable(h.move))
             return 0;
     }
     trial_moves moves;

@@ -50,8 +50,8 @@ int cutting_wedge_helper(const pattern_rec *pattern, int transformation, int mov
     return h.value();
 }
 
-int cut_keeps_attack_helper(const pattern_rec *pattern, int transformation, int move_i,
-                            int move_j, int colour)
+int cut_keeps_attack_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                            int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     return captures_after(h, {h.move, h.at(0, 1)}, {h.at(-1, 0)}) ? h.value() : 0;
@@ -90,8 +90,8 @@ int lonely_wedge_helper(const pattern_rec *pattern, int transformation, int move
         return h.value();
     {
         trial_moves moves;
-        if (!moves.play(h.move, h.opp) || !moves.play(h.at(1, 0), h.own) ||
-            !moves.play(b, h.opp) || capturable(b))
+        if (!moves.play(h.move, h.opp) || !moves.play(h.at(1, 0), h.own) || !moves.play(b, h.opp) ||
+            capturable(b))
             return 0;
     }
     return h.value();
@@ -140,8 +140,8 @@ int corner_atari_helper(const pattern_rec *pattern, int transformation, int move
     return captures_after(h, {h.move, a}, {a, b}) ? h.value() : 0;
 }
 
-int diagonal_attack_helper(const pattern_rec *pattern, int transformation, int move_i,
-                           int move_j, int colour)
+int diagonal_attack_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                           int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     const point a = h.at(-1, 0);
@@ -190,15 +190,14 @@ int corner_block_helper(const pattern_rec *pattern, int transformation, int move
         return 0;
     {
         trial_moves moves;
-        if (!moves.play(h.move, h.own) || !moves.play(a, h.opp) || capturable(a) ||
-            capturable(b))
+        if (!moves.play(h.move, h.own) || !moves.play(a, h.opp) || capturable(a) || capturable(b))
             return 0;
     }
     return h.value();
 }
 
-int edge_keeps_attack_helper(const pattern_rec *pattern, int transformation, int move_i,
-                             int move_j, int colour)
+int edge_keeps_attack_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                             int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     const point r = h.at(1, 0);
@@ -242,8 +241,8 @@ int edge_cut_holds_helper(const pattern_rec *pattern, int transformation, int mo
     return h.value();
 }
 
-int edge_push_attack_helper(const pattern_rec *pattern, int transformation, int move_i,
-                            int move_j, int colour)
+int edge_push_attack_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                            int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     if (worm_of(h.at(-2, 0)).liberty_count < 3)
@@ -251,8 +250,8 @@ int edge_push_attack_helper(const pattern_rec *pattern, int transformation, int 
     return captures_after(h, {h.move, h.at(0, 1)}, {h.at(-1, 0)}) ? h.value() : 0;
 }
 
-int edge_block_safety_helper(const pattern_rec *pattern, int transformation, int move_i,
-                             int move_j, int colour)
+int edge_block_safety_helper(const pattern_rec *pattern, int transformation, int move_i, int move_j,
+                             int colour)
 {
     const helper_placement h(pattern, transformation, move_i, move_j, colour);
     const point b = h.at(-1, 1);

@@ -7,6 +7,7 @@ namespace stonewit {
 namespace {
 
 using testing::expect_weight_in_every_placement;
+using testing::helper_board;
 using testing::helper_case;
 
 // White's wide gap between the stone at (3, 3) and the stones at (3, 5) and
@@ -311,6 +312,50 @@ TEST(ConnectionHelpers, AreWorthTheConnectionOnlyWhenTheirReadingHolds)
          ". . . . . . . . .\n"
          ". . . . . . . . .\n",
          WHITE, 50},
+        {"our stones hold against the push", connection_against_push_helper,
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . X X . . .\n"
+         ". . . . O O O . .\n"
+         ". . . . * . . . .\n"
+         ". . . X . O X . .\n"
+         ". . . . . X . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n",
+         WHITE, 50},
+        {"the stones above have one liberty", connection_against_push_helper,
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . X X X . .\n"
+         ". . . X O O O X .\n"
+         ". . . . * . X . .\n"
+         ". . . X . O X . .\n"
+         ". . . . . X . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n",
+         WHITE, 0},
+        {"the opponent's push stands", cut_exchange_connection_helper,
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . X . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . . * X . . .\n"
+         ". . . O . . . . .\n"
+         ". . . X . . . . .\n"
+         ". X . . . . . . .\n"
+         ". . . . . . . . .\n",
+         WHITE, 50},
+        {"the exchange fails", cut_exchange_connection_helper,
+         ". . . . . . . . .\n"
+         ". . . . . X . . .\n"
+         ". X . X . . . . .\n"
+         ". . . O . . . . .\n"
+         ". . . . * X . . .\n"
+         ". . . O . . . . .\n"
+         ". . . X . . . . .\n"
+         ". X . . . . . . .\n"
+         ". . . . . . . . .\n",
+         WHITE, 0},
         {"the edge stones fall", edge_connection_helper,
          ". . . . . . . . .\n"
          ". . . . . . . . X\n"
@@ -325,6 +370,35 @@ TEST(ConnectionHelpers, AreWorthTheConnectionOnlyWhenTheirReadingHolds)
     };
     for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
+}
+
+// White's living wall on the left and his stone at (4, 5) in atari beside
+// the move, with Black's stones above and below the move, so that no wedge
+// is read.
+const char *weak_stone_beside_wall = ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     "O O O O X X . . .\n"
+                                     ". O . O * O . . .\n"
+                                     ". O . O X X . . .\n"
+                                     "O O O O . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n";
+
+TEST(RescueConnectionHelper, JoinsOnlyADeadOrCriticalDragonToAnotherOne)
+{
+    for (int t = 0; t < 8; t++) {
+        const helper_board b(weak_stone_beside_wall, t);
+        const point east = b.at(0, 1);
+        ASSERT_EQ(dragon[east.i][east.j].status, UNKNOWN) << t;
+        EXPECT_EQ(b.ask(rescue_connection_helper, WHITE), 0) << t;
+        const point origin = dragon[east.i][east.j].origin;
+        for (int i = 0; i < board_size; i++)
+            for (int j = 0; j < board_size; j++)
+                if (dragon[i][j].origin == origin)
+                    dragon[i][j].status = DEAD;
+        EXPECT_EQ(b.ask(rescue_connection_helper, WHITE), 50) << t;
+    }
 }
 
 } // namespace

@@ -19,8 +19,8 @@ namespace stonewit::testing {
 // The point of a board of size n turned by the transformation about its centre.
 inline point turned_point(point p, int n, int transformation)
 {
-    const point doubled = transform_offset(2 * p.i - (n - 1), 2 * p.j - (n - 1), n - 1, n - 1,
-                                           transformation);
+    const point doubled =
+        transform_offset(2 * p.i - (n - 1), 2 * p.j - (n - 1), n - 1, n - 1, transformation);
     return {doubled.i / 2, doubled.j / 2};
 }
 

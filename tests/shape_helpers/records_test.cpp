@@ -161,5 +161,39 @@ TEST(EdgeAttackDefencePointHelper, MarksTheMoveBesideAStringWithFourLiberties)
     EXPECT_EQ(worm[3][2].attack_point, before.attack_point);
 }
 
+// White's stone at (4, 5) and Black's at (4, 6) in atari; Black saves his
+// stone only by capturing White's on the move.
+const char *capture_race_on_the_move = ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . X O O .\n"
+                                       ". . . . * O X . O\n"
+                                       ". . . . . X O O .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n"
+                                       ". . . . . . . . .\n";
+
+TEST(AttackAndDefencePointHelper, MakesTheKillingMoveBothAttackAndDefence)
+{
+    for (int t = 0; t < 8; t++) {
+        const helper_board b(capture_race_on_the_move, t);
+        const point a = b.at(0, 1);
+        const point black = b.at(0, 2);
+        ASSERT_TRUE(defendable(worm[black.i][black.j])) << t;
+        ASSERT_NE(worm[black.i][black.j].attack_point, b.move) << t;
+        EXPECT_EQ(b.ask(attack_and_defence_point_helper, WHITE), 50) << t;
+        EXPECT_EQ(worm[black.i][black.j].attack_point, b.move) << t;
+        EXPECT_EQ(worm[a.i][a.j].defense_point, b.move) << t;
+    }
+    // A black string without a defence point: nothing to do.
+    const helper_board b(". . . . . . .\n. . . . . . .\n. . . . . . .\n. . * O X X .\n"
+                         ". . . . . . .\n. . . . . . .\n. . . . . . .\n",
+                         0);
+    ASSERT_FALSE(defendable(worm[3][4]));
+    const worm_data before = worm[3][4];
+    EXPECT_EQ(b.ask(attack_and_defence_point_helper, WHITE), 0);
+    EXPECT_EQ(worm[3][4].attack_point, before.attack_point);
+}
+
 } // namespace
 } // namespace stonewit
