@@ -401,5 +401,28 @@ TEST(RescueConnectionHelper, JoinsOnlyADeadOrCriticalDragonToAnotherOne)
     }
 }
 
+// White's stones around Black's stone at (5, 8), which dies once White
+// stands on the move.
+const char *dead_stone_below_the_move = ". . . . . . . . .\n"
+                                        ". . . . . . . . .\n"
+                                        ". . . . . . . X O\n"
+                                        ". . . . . . . . O\n"
+                                        ". . . . . . . * .\n"
+                                        ". . . . . . . O X\n"
+                                        ". . . . . . . . O\n"
+                                        ". . . . . . . . .\n"
+                                        ". . . . . . . . .\n";
+
+TEST(EdgeConnectionHelper, MakesTheMoveTheAttackOfTheStoneItKills)
+{
+    for (int t = 0; t < 8; t++) {
+        const helper_board b(dead_stone_below_the_move, t);
+        const point a = b.at(1, 1);
+        ASSERT_NE(worm[a.i][a.j].attack_point, b.move) << t;
+        EXPECT_EQ(b.ask(edge_connection_helper, WHITE), 50) << t;
+        EXPECT_EQ(worm[a.i][a.j].attack_point, b.move) << t;
+    }
+}
+
 } // namespace
 } // namespace stonewit
