@@ -71,8 +71,9 @@ pattern_callback connection_against_wedge_helper;
 pattern_callback edge_connection_helper;
 
 // Cuts and blocks: pv when the exchange read out goes as the shape promises.
-//   CC5: the opponent's wedge on the move and our block at (-1,0): his
-//     extensions to (-1,1) or (-1,-1) from a short string fail.
+//   CC5: the opponent's wedge on the move and our block at (-1,0): where
+//     his stone at (-1,-1) would be short of liberties, his (-1,1) must stand,
+//     and the other way round.
 //   CC115: after our move and his (0,1), (-1,0) falls.
 //   CC120: our move, his (-1,0), our (-1,-1): the move stands and (-2,-1)
 //     lives.
