@@ -114,6 +114,17 @@ TEST(ConnectionHelpers, AreWorthTheConnectionOnlyWhenTheirReadingHolds)
          ". . . . . . . . .\n"
          ". . . . . . . . .\n",
          WHITE, 0},
+        {"the opponent has cut already", neighbour_cut_connection_helper,
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . X O . . . .\n"
+         ". . . O X * . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n",
+         WHITE, 0},
         {"the stone of the diagonal survives", double_connection_helper,
          ". . . . . . . . .\n"
          ". . . . . . . . .\n"
