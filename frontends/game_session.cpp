@@ -104,6 +104,8 @@ void game_session::go_to_move(int n)
     // The replay plays every capture again, so the counters start from zero.
     captured_black = 0;
     captured_white = 0;
+    // The replay places the stones again, and with them which colours played.
+    colours_played = 0;
     record_node *node = record_root;
     int stop = n;
     int colour = replay_record(node, stop);

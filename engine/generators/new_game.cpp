@@ -31,6 +31,8 @@ bool start_new_game(int size, float komi, int computer_player)
     reset_fuseki();
     captured_black = 0;
     captured_white = 0;
+    // Which colours have played concerns this game only.
+    colours_played = 0;
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 namespace stonewit {
 
-// Clears the board and the capture counters, resets the game parameters to
+// Clears the board, the capture counters and the colours that have played, resets the game parameters to
 // the given size, komi and computer colour, creates the reading cache if none
 // exists yet, redraws the position keys (which reseeds the random generator),
 // empties the reading cache and the per-move caches and starts a new game

@@ -35,5 +35,23 @@ TEST(GameSession, HandicapStonesForgetTheAnswersOfTheEmptyBoard)
     EXPECT_EQ(safe_move(centre.i, centre.j, WHITE), 0);
 }
 
+// The colours that have played (read by the handicap replies) belong to the
+// game on the board: a new game starts without them, and taking back a
+// colour's only move takes it out again.
+TEST(GameSession, ColoursPlayedFollowTheGameOnTheBoard)
+{
+    game_session session;
+    ASSERT_TRUE(session.new_game(9, 0.0f, EMPTY));
+    ASSERT_TRUE(session.play(BLACK, {4, 4}));
+    ASSERT_TRUE(session.play(WHITE, {2, 2}));
+    EXPECT_EQ(colours_played, WHITE | BLACK);
+
+    ASSERT_TRUE(session.undo(1));
+    EXPECT_EQ(colours_played, BLACK);
+
+    ASSERT_TRUE(session.new_game(9, 0.0f, EMPTY));
+    EXPECT_EQ(colours_played, 0);
+}
+
 } // namespace
 } // namespace stonewit

@@ -69,12 +69,15 @@ TEST(GatekeeperHelpers, HandicapReplyIsRefusedOnceTheOpponentHasPlayed)
 {
     const char *diagram = ". . . . . . .\n. . . . . . .\n. . X . . . .\n. . . * . . .\n"
                           ". . . . X . .\n. . . . . . .\n. . . . . . .\n";
+    const helper_board handicap(diagram, 3);
     colours_played = BLACK; // the handicap stones
-    EXPECT_EQ(helper_board(diagram, 3).ask(handicap_reply_helper, BLACK), 50);
-    EXPECT_EQ(helper_board(diagram, 3).ask(handicap_reply_helper, WHITE), -1);
+    EXPECT_EQ(handicap.ask(handicap_reply_helper, BLACK), 50);
+    EXPECT_EQ(handicap.ask(handicap_reply_helper, WHITE), -1);
     place_stone(0, 0, WHITE);
     EXPECT_EQ(colours_played, WHITE | BLACK);
-    EXPECT_EQ(helper_board(diagram, 3).ask(handicap_reply_helper, BLACK), -1);
+    const helper_board answered(diagram, 3);
+    colours_played = WHITE | BLACK;
+    EXPECT_EQ(answered.ask(handicap_reply_helper, BLACK), -1);
 }
 
 } // namespace
