@@ -239,8 +239,11 @@ int find_eye_move(int &i, int &j, int &best_value, int &tie_count, int colour, i
         for (int n = 0; n < board_size; n++) {
             const point d{m, n};
             const dragon_data &dd = dragon_at(d);
-            if (dd.origin != d || dd.status != CRITICAL || dd.half_eyes + 2 * dd.genus != 3 ||
-                !legal_for(dd.half_eye_point, colour))
+            // Only dragons of stones are classified; on an empty board the
+            // dragon analysis does not run and the table still describes the
+            // last analysed position.
+            if (board[m][n] == EMPTY || dd.origin != d || dd.status != CRITICAL ||
+                dd.half_eyes + 2 * dd.genus != 3 || !legal_for(dd.half_eye_point, colour))
                 continue;
             if (has_point(dd.lunch) && worm_at(dd.lunch).inessential == 0) {
                 if (defendable(worm_at(dd.lunch)))

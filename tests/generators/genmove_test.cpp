@@ -79,6 +79,32 @@ const char *const won_race = R"(
     O . X O . X . . .
     O . X O X X . . .)";
 
+// The first move of a new game: the board is empty, so the dragon analysis
+// does not run, and the dragons of the last analysed position are gone.
+TEST(Genmove, OnAnEmptyBoardPlaysForNoDragonOfTheLastPosition)
+{
+    testing::analyse_position(won_race);
+    // White's D-column dragon as a critical one with three half eyes and a
+    // high value, its last half eye settled at A1.
+    const point origin = dragon[4][3].origin;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            if (dragon[i][j].origin == origin) {
+                dragon[i][j].status = CRITICAL;
+                dragon[i][j].half_eyes = 3;
+                dragon[i][j].lunch = NO_POINT;
+                dragon[i][j].value = 500;
+                dragon[i][j].half_eye_point = vertex("A1");
+            }
+
+    testing::setup_empty_board(9);
+    const chosen_move chosen = generate(BLACK);
+    EXPECT_NE(chosen.move, vertex("A1"));
+    const move_generation_record &record = last_move_generation();
+    for (int k = 0; k < record.proposal_count; k++)
+        EXPECT_STRNE(record.proposals[k].generator, "Eye Finder");
+}
+
 TEST(Genmove, WithNothingToPlayReconsidersTheOpponentsDeadDragonsOfARace)
 {
     testing::analyse_position(won_race);
