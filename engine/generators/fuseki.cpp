@@ -57,6 +57,7 @@ int fuseki_ended = 0;
 int corners_taken = 0;
 int fuseki_first_call = 1;
 int records_move_number = 0; // move number of the last reading of the corners
+int records_reread = 0;      // the position changed otherwise than by moves played
 corner_record outer_records[4];
 corner_record inner_records[4];
 
@@ -191,15 +192,11 @@ void count_stone(corner_record &record, int code, int colour)
     record.colour_mask |= colour;
 }
 
-// Rereads corner's region; returns 2 when its stone count grew by two since
-// the last reading, 1 for any other change of the count, 0 for none.
-int update_corner_records(int corner)
+// The records of the stones that corner's region holds now.
+void read_corner(int corner, corner_record &outer, corner_record &inner)
 {
-    const int slot = corner_slot(corner);
-    if (inner_records[slot].full)
-        return 0;
-    corner_record outer{};
-    corner_record inner{};
+    outer = corner_record{};
+    inner = corner_record{};
     const int top = low_row(corner) ? 0 : board_size - REGION_SIZE;
     const int left = low_column(corner) ? 0 : board_size - REGION_SIZE;
     for (int i = top; i < top + REGION_SIZE; i++) {
@@ -213,16 +210,27 @@ int update_corner_records(int corner)
                 count_stone(inner, code, colour);
         }
     }
+    inner.full = inner.stone_count >= FULL_INNER_COUNT;
+}
+
+// Rereads corner's region; returns 2 when its stone count grew by two since
+// the last reading, 1 for any other change of the count, 0 for none.
+int update_corner_records(int corner)
+{
+    const int slot = corner_slot(corner);
+    if (inner_records[slot].full)
+        return 0;
+    corner_record outer;
+    corner_record inner;
+    read_corner(corner, outer, inner);
     int changes = 0;
     corner_record &stored_outer = outer_records[slot];
     if (outer.stone_count != stored_outer.stone_count) {
         changes = outer.stone_count == stored_outer.stone_count + 2 ? 2 : 1;
         stored_outer = outer;
     }
-    if (inner.stone_count != inner_records[slot].stone_count) {
-        inner.full = inner.stone_count >= FULL_INNER_COUNT;
+    if (inner.stone_count != inner_records[slot].stone_count)
         inner_records[slot] = inner;
-    }
     return changes;
 }
 
@@ -658,11 +666,21 @@ int nineteen_opening(int &i, int &j, int &best_value, int &tie_count, int colour
     const int moves_since = move_number - records_move_number;
     const bool may_stop_early = !fuseki_first_call && moves_since >= 0 && moves_since <= 2;
     records_move_number = move_number;
-    int changes = 0;
-    for (int corner : CORNER_CYCLE) {
-        changes += update_corner_records(corner);
-        if (may_stop_early && changes >= 2)
-            break;
+    if (records_reread) {
+        // Moves were taken back or stones set up: a record whose count is the
+        // same may describe stones that are gone, and a corner left unread may
+        // hold new ones.
+        records_reread = 0;
+        for (int corner : CORNER_CYCLE)
+            read_corner(corner, outer_records[corner_slot(corner)],
+                        inner_records[corner_slot(corner)]);
+    } else {
+        int changes = 0;
+        for (int corner : CORNER_CYCLE) {
+            changes += update_corner_records(corner);
+            if (may_stop_early && changes >= 2)
+                break;
+        }
     }
     int result = empty_corner_move(i, j, best_value, tie_count, colour);
     if (!result)
@@ -706,12 +724,15 @@ point corner_code_point(int corner, int code)
     }
 }
 
+void forget_fuseki_records() { records_reread = 1; }
+
 void reset_fuseki()
 {
     fuseki_ended = 0;
     corners_taken = 0;
     fuseki_first_call = 1;
     records_move_number = 0;
+    records_reread = 0;
     for (int k = 0; k < 4; k++) {
         outer_records[k] = corner_record{};
         inner_records[k] = corner_record{};

@@ -1,6 +1,6 @@
-// The opening move generator's corner geometry. Its entry points,
-// find_fuseki_move and reset_fuseki, are declared with the other generators
-// in generators.h.
+// The opening move generator's corner geometry and the hook for positions
+// taken back. Its entry points, find_fuseki_move and reset_fuseki, are
+// declared with the other generators in generators.h.
 #pragma once
 
 #include "board/board.h"
@@ -20,5 +20,10 @@ constexpr int CORNER_HIGH_HIGH = 8;
 // from the high column edge).
 int corner_code(int corner, point p);
 point corner_code_point(int corner, int code);
+
+// The position changed otherwise than by moves played (moves taken back,
+// stones set up): the next 19 x 19 call reads every corner anew instead of
+// trusting the records whose stone counts did not change.
+void forget_fuseki_records();
 
 } // namespace stonewit

@@ -4,6 +4,7 @@
 #include "board/board.h"
 #include "board/game.h"
 #include "board/record.h"
+#include "generators/fuseki.h"
 #include "generators/generators.h"
 #include "generators/shape_seer.h"
 #include "reading/reading.h"
@@ -41,6 +42,7 @@ void forget_per_move_caches()
     clear_safe_move_cache();
     reset_power_cache();
     reset_moyo_caches();
+    forget_fuseki_records();
 }
 
 } // namespace stonewit

@@ -11,8 +11,8 @@ namespace stonewit {
 bool start_new_game(int size, float komi, int computer_player);
 
 // Empties the caches stamped with the move number (safe moves, stone power,
-// the moyo change of a move). They trust an entry while the move number is
-// unchanged, which holds only while the game moves forward: a front end calls
+// the moyo change of a move) and has the Fuseki Player read its corners anew.
+// They trust what they kept while the game moves forward: a front end calls
 // this when it changes the position in another way (taking moves back, setting
 // up handicap stones).
 void forget_per_move_caches();

@@ -12,6 +12,7 @@
 #include "generators/fuseki.h"
 #include "generators/generators.h"
 #include "generators/genmove.h"
+#include "generators/new_game.h"
 #include "reading_check.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace stonewit {
 namespace {
@@ -232,6 +234,58 @@ TEST(NineteenOpening, SeveralMovesBetweenCallsAreAllRecorded)
     ASSERT_EQ(p.result, 1);
     EXPECT_LT(p.value, 87) << "an empty-corner move at " << vertex_text(p.move);
     EXPECT_EQ(board[p.move.i][p.move.j], EMPTY) << vertex_text(p.move);
+}
+
+// Moves taken back and other moves played at the same move number, as a front
+// end does it (forgetting what it kept for the line taken back): the answer is
+// the one a fresh reading of the position gives, on an empty point.
+TEST(NineteenOpening, MovesTakenBackAndPlayedOtherwiseAreSeen)
+{
+    struct Case {
+        const char *name;
+        std::vector<const char *> kept_white; // stay on the board
+        std::vector<const char *> taken_back; // Black and White in turn
+        std::vector<const char *> replayed;   // played instead, Black and White in turn
+    };
+    const Case cases[] = {
+        // The lone 3-4 stone of the upper right moves to its 5-3 point: the
+        // corner's stone count stays 1.
+        {"a lone stone moved in its corner",
+         {"D16", "C14", "D4", "F3", "Q4", "R6"},
+         {"R16"},
+         {"P17"}},
+        // The stones of the two upper corners go to the two lower ones: the
+        // two upper corners' changes alone would end the scan.
+        {"stones moved to the empty corners", {}, {"Q16", "D16"}, {"D4", "Q4"}},
+    };
+    auto put_all = [](const std::vector<const char *> &where, int colour, int other) {
+        for (std::size_t k = 0; k < where.size(); k++)
+            put(where[k], k % 2 == 0 ? colour : other);
+    };
+    for (const Case &c : cases) {
+        setup_empty_board(19);
+        put_all(c.kept_white, WHITE, WHITE);
+        put_all(c.taken_back, BLACK, WHITE);
+        analyse_for(WHITE);
+        ASSERT_EQ(propose(WHITE).result, 1) << c.name;
+
+        put_all(c.taken_back, EMPTY, EMPTY);
+        put_all(c.replayed, BLACK, WHITE);
+        forget_per_move_caches();
+        analyse_for(WHITE);
+        engine_srand(7);
+        const proposal after = propose(WHITE);
+        reset_fuseki();
+        engine_srand(7);
+        const proposal fresh = propose(WHITE);
+
+        ASSERT_EQ(fresh.result, 1) << c.name;
+        EXPECT_EQ(board[fresh.move.i][fresh.move.j], EMPTY) << c.name;
+        EXPECT_EQ(after.result, 1) << c.name;
+        EXPECT_EQ(board[after.move.i][after.move.j], EMPTY) << c.name;
+        EXPECT_EQ(vertex_text(after.move), vertex_text(fresh.move)) << c.name;
+        EXPECT_EQ(after.value, fresh.value) << c.name;
+    }
 }
 
 TEST(NineteenOpening, HandicapStonesAreApproachedFromTheSide)
