@@ -145,6 +145,17 @@ bool computer_move(int &i, int &j, int colour)
     if (colour != WHITE && colour != BLACK)
         colour = game_info.to_move;
     int value = genmove(i, j, colour);
+    if (!is_pass(i, j) && !is_legal_move(i, j, colour)) {
+        // A fault of a move generator must not corrupt the game: the checked
+        // builds stop at it, the others pass instead of playing it.
+#ifdef STONEWIT_CHECKS
+        fatal_error(EXIT_BROKEN_PRECONDITION, "genmove chose an illegal move");
+#endif
+        trace("genmove chose the illegal move %m; passing\n", i, j);
+        i = board_size;
+        j = board_size;
+        value = -1;
+    }
     place_stone(i, j, colour);
     advance_move_number();
     return value >= 0;
