@@ -3,12 +3,46 @@
 #include "pattern_stats.h"
 #include "text/text_game.h"
 
+#include "platform.h"
+#include "ui.h"
+
 #include "board/random.h"
 #include "board/trace.h"
 #include "patterns/patterns.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+
+namespace {
+
+bool display_exists()
+{
+    const char *x11 = std::getenv("DISPLAY"), *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+// The window where a display exists (or driven by a script without one), else the terminal
+// game.
+int run_window(const stonewit::program_options &options)
+{
+    using namespace stonewit;
+    platform::launch_options launch;
+    launch.screen_type = ui::stored_resolution_type();
+    launch.zoom = options.zoom;
+    if (!options.script.empty())
+        return platform::run_headless_script(options.script, launch, ui::stonewit_main);
+    if (display_exists() && platform::sdl_backend_built()) {
+        int result = platform::run_with_sdl(launch, ui::stonewit_main);
+        if (result >= 0)
+            return result;
+        std::fputs("stonewit: no window could be opened; playing in the terminal\n", stderr);
+    }
+    text_game().run(std::cin, std::cout);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -41,8 +75,9 @@ int main(int argc, char **argv)
         engine.run(std::cin, std::cout);
         return 0;
     }
+    case run_mode::window:
+        return run_window(options);
     case run_mode::text:
-    case run_mode::window: // the terminal game until the window exists
         text_game().run(std::cin, std::cout);
         return 0;
     }

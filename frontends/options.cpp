@@ -25,10 +25,15 @@ bool parse_unsigned(const char *text, unsigned &out)
 
 const char *usage_text()
 {
-    return "usage: stonewit [--gtp | --text] [--seed N] [--trace MASK]\n"
+    return "usage: stonewit [--gtp | --text | --zoom N] [--seed N] [--trace MASK]\n"
+           "       stonewit --headless --script FILE [--seed N]\n"
            "       stonewit --list-patterns [FAMILY]\n"
            "       stonewit --pattern-stats FILE.sgf...\n"
-           "  (no mode)     open the window (for now: play in the terminal)\n"
+           "  (no mode)     open the window where a display exists, else play in the terminal\n"
+           "  --zoom N      show the window's screen N times enlarged\n"
+           "  --headless --script FILE\n"
+           "                run the window without a display, driven by the script's\n"
+           "                actions (tap X Y, key NAME, menu ID, idle, shot FILE.png, text)\n"
            "  --gtp         speak GTP version 2 on standard input and output\n"
            "  --text        play in the terminal\n"
            "  --seed N      fix the random seed, so that games replay exactly\n"
@@ -45,6 +50,7 @@ const char *usage_text()
 program_options parse_options(int argc, char **argv)
 {
     program_options options;
+    bool headless = false;
     for (int k = 1; k < argc; k++) {
         const char *arg = argv[k];
         const char *value = k + 1 < argc ? argv[k + 1] : nullptr;
@@ -68,6 +74,23 @@ program_options parse_options(int argc, char **argv)
                 options.error = "--pattern-stats needs one or more SGF files";
                 return options;
             }
+        } else if (std::strcmp(arg, "--headless") == 0) {
+            headless = true;
+        } else if (std::strcmp(arg, "--script") == 0) {
+            if (value == nullptr) {
+                options.error = "--script needs a file";
+                return options;
+            }
+            options.script = value;
+            k++;
+        } else if (std::strcmp(arg, "--zoom") == 0) {
+            unsigned zoom = 0;
+            if (!parse_unsigned(value, zoom) || zoom < 1 || zoom > 16) {
+                options.error = "--zoom needs a number from 1 to 16";
+                return options;
+            }
+            options.zoom = int(zoom);
+            k++;
         } else if (std::strcmp(arg, "--seed") == 0) {
             if (!parse_unsigned(value, options.seed)) {
                 options.error = "--seed needs a number";
@@ -86,6 +109,10 @@ program_options parse_options(int argc, char **argv)
             return options;
         }
     }
+    if (headless != !options.script.empty())
+        options.error = "--headless and --script FILE go together";
+    else if (headless && options.mode != run_mode::window)
+        options.error = "--headless runs the window, not another mode";
     return options;
 }
 

@@ -15,6 +15,8 @@ struct program_options {
     unsigned trace_mask = 0;
     std::string pattern_family;          // --list-patterns FAMILY; empty for all
     std::vector<std::string> game_files; // --pattern-stats FILE...
+    std::string script;                  // --headless --script FILE: the window driven by it
+    int zoom = 0;                        // --zoom N: the window's zoom (0: the largest that fits)
     std::string error;                   // non-empty when the command line was not understood
 };
 

@@ -1,0 +1,87 @@
+#include "scoring/scoring.h"
+
+#include "analysis/dragon.h"
+#include "analysis/worms.h"
+#include "board/board.h"
+#include "board/game.h"
+#include "generators/genmove.h"
+
+namespace stonewit {
+
+void analyse_final_position(int colour)
+{
+    prepare_analysis();
+    if (make_worms())
+        analyse_dragons();
+    (void)colour; // MOYO-PENDING
+}
+
+void set_dragon_status(int i, int j, int status)
+{
+    point origin = dragon[i][j].origin;
+    for (int m = 0; m < board_size; m++)
+        for (int n = 0; n < board_size; n++)
+            if (dragon[m][n].origin == origin)
+                dragon[m][n].status = status;
+}
+
+void remove_string(int i, int j)
+{
+    const int colour = board[i][j];
+    for (;;) {
+        board[i][j] = EMPTY;
+        if (colour == BLACK)
+            captured_black++;
+        else
+            captured_white++;
+        if (i > 0 && board[i - 1][j] == colour)
+            remove_string(i - 1, j);
+        if (i < board_size - 1 && board[i + 1][j] == colour)
+            remove_string(i + 1, j);
+        if (j > 0 && board[i][j - 1] == colour)
+            remove_string(i, j - 1);
+        if (j < board_size - 1 && board[i][j + 1] == colour)
+            j++;
+        else
+            return;
+    }
+}
+
+void count_territory(int &white_points, int &black_points)
+{
+    white_points = 0;
+    black_points = 0;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            if (board[i][j] != EMPTY && dragon[i][j].status == DEAD)
+                remove_string(i, j);
+    // The analysis of the position left also needs the pattern matcher's window words of the
+    // new board, which prepare_analysis computes along with the position key.
+    prepare_analysis();
+    if (make_worms())
+        analyse_dragons();
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++) {
+            if (board[i][j] != EMPTY)
+                continue;
+            if (dragon[i][j].color == WHITE_CAVE)
+                white_points++;
+            else if (dragon[i][j].color == BLACK_CAVE)
+                black_points++;
+        }
+}
+
+final_scores final_score()
+{
+    float komi = get_komi();
+    // A pass on the move stack saves the whole position without playing anything.
+    push_move(board_size, board_size, BLACK, "final_score");
+    int white_points = 0, black_points = 0;
+    count_territory(white_points, black_points);
+    final_scores scores{float(captured_white + black_points) - komi,
+                        float(captured_black + white_points)};
+    pop_move();
+    return scores;
+}
+
+} // namespace stonewit
