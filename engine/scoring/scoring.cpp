@@ -58,8 +58,9 @@ void count_territory(int &white_points, int &black_points)
     // The analysis of the position left also needs the pattern matcher's window words of the
     // new board, which prepare_analysis computes along with the position key.
     prepare_analysis();
-    if (make_worms())
-        analyse_dragons();
+    if (!make_worms())
+        return; // no stone is left: no point is anybody's
+    analyse_dragons();
     for (int i = 0; i < board_size; i++)
         for (int j = 0; j < board_size; j++) {
             if (board[i][j] != EMPTY)

@@ -12,6 +12,7 @@
 #include "parse_number.h"
 #include "reading/depth_limits.h"
 #include "reading/reading.h"
+#include "scoring/scoring.h"
 #include "sgf/sgf_loader.h"
 #include "sgf/sgf_writer.h"
 #include "vertex.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -243,14 +245,33 @@ gtp_reply showboard_handler(gtp_engine &engine, const gtp_arguments &)
 
 gtp_reply final_score_handler(gtp_engine &, const gtp_arguments &)
 {
-    return gtp_failure("not available");
+    analyse_final_position(get_to_move());
+    final_scores scores = final_score();
+    float margin = scores.black - scores.white;
+    if (margin == 0)
+        return gtp_success("0");
+    char text[32];
+    std::snprintf(text, sizeof text, "%c+%.1f", margin > 0 ? 'B' : 'W',
+                  double(margin > 0 ? margin : -margin));
+    return gtp_success(text);
 }
 
+// Stones by the engine's judgement: "dead" are the stones of dead dragons, "alive" all others
+// (they all stay on the board for the score); no group is judged to live in seki.
 gtp_reply final_status_list_handler(gtp_engine &, const gtp_arguments &args)
 {
     if (args.size() != 1 || (args[0] != "dead" && args[0] != "alive" && args[0] != "seki"))
         return gtp_syntax_error();
-    return gtp_failure("not available");
+    analyse_final_position(get_to_move());
+    std::vector<point> stones;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++) {
+            if (board[i][j] == EMPTY || args[0] == "seki")
+                continue;
+            if ((dragon[i][j].status == DEAD) == (args[0] == "dead"))
+                stones.push_back({i, j});
+        }
+    return gtp_success(vertex_list(stones));
 }
 
 // --- game records ------------------------------------------------------------------

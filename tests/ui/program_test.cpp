@@ -1,0 +1,428 @@
+// The program on the headless backend: taps, keys, the thinking thread, Pass and Undo, the
+// dialogs and the registry value, the end of the game, and the board's pixels.
+#include "ui_fixture.h"
+
+#include "board_paint.h"
+#include "ui.h"
+#include "ui_resources.h"
+
+#include "analysis/dragon.h"
+#include "board/game.h"
+#include "reading/depth_limits.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace stonewit::test {
+namespace {
+
+using namespace ui;
+namespace headless = platform::headless;
+
+constexpr COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+
+int stones_on_board()
+{
+    int count = 0;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            count += board[i][j] != EMPTY;
+    return count;
+}
+
+TEST_F(ui_test, ATapPlaysTheMappedPointAndTheComputerAnswers)
+{
+    start_program();
+    EXPECT_EQ(status(), L"Welcome to Stonewit!");
+    headless::tap(18, 15);
+    idle();
+    EXPECT_EQ(board[0][0], BLACK);
+    // The computer answered with a stone or a pass: two moves are recorded.
+    EXPECT_EQ(get_move_number(), 2);
+    EXPECT_TRUE(status_kind == STATUS_COMPUTER_MOVED || status_kind == STATUS_COMPUTER_PASSED);
+    ASSERT_NE(record_root->child, nullptr);
+    EXPECT_TRUE(property_is(record_root->child->props, "B"));
+    EXPECT_STREQ(property_value(record_root->child->props), "aa");
+    EXPECT_EQ(get_to_move(), BLACK);
+}
+
+TEST_F(ui_test, ATapOnAStoneMovesTheOutlineAndATapOffTheBoardClearsIt)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(0, 0);
+    ASSERT_EQ(board[0][0], BLACK);
+    tap_point(5, 5);
+    ASSERT_EQ(board[5][5], WHITE);
+    // The outline's left edge at (0, 0) is red only while it is marked.
+    EXPECT_EQ(pixel_at_point(0, 0, -3), black);
+    tap_point(0, 0);
+    EXPECT_EQ(marked_point, (point{0, 0}));
+    EXPECT_EQ(get_move_number(), 2) << "a tap on a stone plays nothing";
+    EXPECT_EQ(pixel_at_point(0, 0, -3), MARKER_COLOUR);
+    headless::tap(170, 170);
+    idle();
+    EXPECT_EQ(marked_point, NO_POINT);
+    EXPECT_EQ(pixel_at_point(0, 0, -3), black);
+}
+
+TEST_F(ui_test, TapsAreIgnoredWhileTheComputerThinks)
+{
+    start_program();
+    busy = true;
+    headless::tap(18, 15);
+    idle();
+    busy = false;
+    EXPECT_EQ(board[0][0], EMPTY);
+    EXPECT_EQ(get_move_number(), 0);
+    EXPECT_EQ(marked_point, NO_POINT);
+}
+
+TEST_F(ui_test, CursorKeysStayOnTheBoardAndEnterPlaysAtTheCursor)
+{
+    start_program();
+    new_game(19, 0, false);
+    for (int k = 0; k < 12; k++)
+        headless::press_key(VK_LEFT);
+    idle();
+    EXPECT_EQ(cursor_point, (point{0, 9}));
+    headless::press_key(VK_RIGHT);
+    headless::press_key(VK_UP);
+    headless::press_key(VK_RETURN);
+    idle();
+    EXPECT_EQ(board[1][8], BLACK);
+    EXPECT_EQ(status(), L"(B-11) B:0; W:0");
+    // The cursor square's top-left corner, half a spacing up and left of the point.
+    EXPECT_EQ(headless::pixel(19, 72), CURSOR_COLOUR);
+}
+
+TEST_F(ui_test, PassesAndMovesShowTheirStatus)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(3, 3);
+    EXPECT_EQ(status(), L"(D-16) B:0; W:0");
+    ASSERT_TRUE(choose(IDM_PASS));
+    EXPECT_EQ(status(), L"(pass) B:0, W:0");
+    EXPECT_EQ(get_to_move(), BLACK);
+    EXPECT_EQ(user_colour, BLACK);
+}
+
+TEST_F(ui_test, UndoAtMoveOneDoesNothing)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(3, 3);
+    ASSERT_TRUE(choose(IDM_UNDO));
+    EXPECT_EQ(board[3][3], BLACK);
+    EXPECT_EQ(get_move_number(), 1);
+    EXPECT_EQ(status(), L"(D-16) B:0; W:0");
+}
+
+TEST_F(ui_test, UndoAtMoveTwoReturnsToTheStartWithTheHandicapStones)
+{
+    start_program();
+    new_game(19, 2, false);
+    ASSERT_EQ(stones_on_board(), 2);
+    ASSERT_EQ(get_to_move(), WHITE);
+    tap_point(10, 10);
+    tap_point(12, 12);
+    ASSERT_EQ(board[10][10], WHITE);
+    ASSERT_EQ(board[12][12], BLACK);
+    ASSERT_TRUE(choose(IDM_UNDO));
+    EXPECT_EQ(stones_on_board(), 2);
+    EXPECT_EQ(board[3][15], BLACK);
+    EXPECT_EQ(board[15][3], BLACK);
+    EXPECT_EQ(get_to_move(), WHITE);
+    EXPECT_EQ(get_move_number(), 0);
+    EXPECT_EQ(status(), L"(UNDO) B:0, W:0");
+    // The next move starts a new line of the record.
+    tap_point(11, 11);
+    EXPECT_EQ(board[11][11], WHITE);
+    EXPECT_EQ(current_node->parent, record_root);
+}
+
+TEST_F(ui_test, UndoAgainstTheComputerTakesBackTheAnswerToo)
+{
+    start_program();
+    tap_point(3, 3);
+    ASSERT_EQ(get_move_number(), 2);
+    ASSERT_TRUE(choose(IDM_UNDO));
+    EXPECT_EQ(stones_on_board(), 0);
+    EXPECT_EQ(get_to_move(), BLACK);
+    EXPECT_EQ(status(), L"(UNDO) cpu:0, you:0");
+}
+
+struct new_game_case {
+    int size, handicap;
+    float komi;
+    int to_move;
+};
+
+TEST_F(ui_test, TheNewDialogSetsKomiAndHandicap)
+{
+    start_program();
+    const new_game_case cases[] = {
+        {9, 0, 9.5f, BLACK}, {13, 0, 7.5f, BLACK}, {19, 0, 5.5f, BLACK},
+        {19, 2, 0.5f, WHITE}, {9, 1, 0.5f, WHITE},
+    };
+    for (const new_game_case &c : cases) {
+        new_game(c.size, c.handicap, false);
+        EXPECT_EQ(board_size, c.size);
+        EXPECT_EQ(get_komi(), c.komi) << c.size << " with handicap " << c.handicap;
+        EXPECT_EQ(get_to_move(), c.to_move);
+        EXPECT_EQ(user_colour, c.to_move) << "the player who moves first taps next";
+        EXPECT_EQ(cursor_point, (point{c.size / 2, c.size / 2}));
+        EXPECT_EQ(status(), L"Welcome to Stonewit!");
+        if (c.size == 19 && c.handicap == 2) {
+            EXPECT_EQ(stones_on_board(), 2);
+            EXPECT_EQ(board[3][15], BLACK);
+            EXPECT_EQ(board[15][3], BLACK);
+        }
+    }
+}
+
+TEST_F(ui_test, TheComputerMovesAtOnceWhenTheUserTakesWhite)
+{
+    start_program();
+    new_game(9, 0, true, true);
+    EXPECT_EQ(user_colour, WHITE);
+    EXPECT_EQ(get_move_number(), 1);
+    EXPECT_EQ(get_to_move(), WHITE);
+    EXPECT_TRUE(status_kind == STATUS_COMPUTER_MOVED || status_kind == STATUS_COMPUTER_PASSED);
+}
+
+TEST_F(ui_test, CancellingTheNewDialogKeepsTheGame)
+{
+    start_program();
+    tap_point(3, 3);
+    open_dialog(IDM_NEW, L"New");
+    ASSERT_TRUE(choose(IDCANCEL));
+    EXPECT_EQ(board[3][3], BLACK);
+    EXPECT_EQ(get_move_number(), 2);
+}
+
+std::wstring edit_text(HWND dialog, int id)
+{
+    wchar_t text[32] = {};
+    SendMessageW(GetDlgItem(dialog, id), WM_GETTEXT, 32, LPARAM(text));
+    return text;
+}
+
+TEST_F(ui_test, OptionsTakeWhatIsTypedAndTextThatIsNoNumberReadsAsZero)
+{
+    start_program();
+    HWND dialog = open_dialog(IDM_OPTIONS, L"Options");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(edit_text(dialog, IDC_DEPTH), L"12");
+    EXPECT_EQ(edit_text(dialog, IDC_BACKFILL), L"7");
+    EXPECT_EQ(edit_text(dialog, IDC_FOURLIB), L"4");
+    EXPECT_EQ(edit_text(dialog, IDC_KO_DEPTH), L"6");
+    // The Back key erases in the focused box, the first one.
+    headless::press_key(VK_BACK);
+    headless::press_key(VK_BACK);
+    for (UINT key : {'A', 'B', 'C'})
+        headless::press_key(key);
+    idle();
+    ASSERT_EQ(edit_text(dialog, IDC_DEPTH), L"abc");
+    SendMessageW(GetDlgItem(dialog, IDC_KO_DEPTH), WM_SETTEXT, 0, LPARAM(L"9"));
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(depth_setting.depth, 0);
+    EXPECT_EQ(depth_limit, 0);
+    EXPECT_EQ(depth_setting.ko, 9);
+    EXPECT_EQ(ko_limit, 9);
+    EXPECT_EQ(depth_setting.backfill, 7);
+}
+
+TEST_F(ui_test, OptionsWithTheSameNumbersChangeNothing)
+{
+    start_program();
+    backfill_limit = 3; // a working limit that differs from its setting
+    open_dialog(IDM_OPTIONS, L"Options");
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(backfill_limit, 3);
+    EXPECT_EQ(depth_setting.backfill, 7);
+}
+
+std::string registry_file_text(const std::filesystem::path &root)
+{
+    std::ifstream file(root / "config" / "stonewit" / "registry.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+TEST_F(ui_test, ResolutionStoresTheTypeAndLaysTheBoardOutAgain)
+{
+    start_program();
+    HWND dialog = open_dialog(IDM_RESOLUTION, L"Resolution");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageW(GetDlgItem(dialog, resolution_button(0)), BM_GETCHECK, 0, 0),
+              LRESULT(BST_CHECKED));
+    headless::press_key(VK_RIGHT); // "320 x 240"
+    idle();
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_NE(registry_file_text(root).find("\"ScreenResolution\"=dword:00000001"),
+              std::string::npos);
+    EXPECT_EQ(stored_resolution_type(), 1);
+    EXPECT_EQ(resolution_type, 1);
+    EXPECT_EQ(platform::current_screen_type(), 1);
+    EXPECT_EQ(layout.spacing, 9);
+    EXPECT_EQ(layout.x0, 12);
+    // A tap at the new place of (2, 2) plays there.
+    headless::tap(12 + 18, 12 + 18);
+    idle();
+    EXPECT_EQ(board[2][2], BLACK);
+    EXPECT_EQ(pixel_at_point(2, 2, 1, 1), black);
+}
+
+TEST_F(ui_test, ResolutionStoresTypeZeroWhateverTheRegistryHeld)
+{
+    write_stored_resolution(4);
+    start_program();
+    EXPECT_EQ(resolution_type, 4);
+    HWND dialog = open_dialog(IDM_RESOLUTION, L"Resolution");
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, resolution_button(4)), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(GetDlgItem(dialog, resolution_button(0)), BM_SETCHECK, BST_CHECKED, 0);
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(stored_resolution_type(), 0);
+    EXPECT_EQ(layout.spacing, 8);
+}
+
+TEST_F(ui_test, StonesAndStarPointsHaveTheirColours)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(0, 0);
+    tap_point(1, 0);
+    tap_point(5, 5); // the red outline moves away
+    EXPECT_EQ(pixel_at_point(0, 0, 1, 1), black);
+    EXPECT_EQ(pixel_at_point(1, 0, 1, 1), white);
+    // Nine star points on 19 x 19: a dot covers the pixel beside and below a crossing.
+    for (point star : {point{3, 3}, point{9, 3}, point{15, 3}, point{3, 9}, point{9, 9},
+                       point{15, 9}, point{3, 15}, point{9, 15}, point{15, 15}})
+        EXPECT_EQ(pixel_at_point(star.i, star.j, 1, 1), black) << star.i << ", " << star.j;
+    EXPECT_EQ(pixel_at_point(4, 4, 1, 1), BOARD_COLOUR);
+    EXPECT_EQ(pixel_at_point(9, 4, 1, 1), BOARD_COLOUR);
+}
+
+TEST_F(ui_test, ASecondCopyBringsTheFirstForwardAndEnds)
+{
+    start_program();
+    int before = headless::foreground_requests();
+    static char other_instance;
+    EXPECT_EQ(stonewit_main(reinterpret_cast<HINSTANCE>(&other_instance), SW_SHOW), 0);
+    EXPECT_EQ(headless::foreground_requests(), before + 1);
+}
+
+// A 9 x 9 end position: a black wall on the fifth line, a white wall next to it, a white stone
+// in Black's side and a black stone in White's side.
+void set_up_end_position()
+{
+    for (int i = 0; i < 9; i++) {
+        place_stone(i, 4, BLACK);
+        place_stone(i, 5, WHITE);
+    }
+    place_stone(2, 1, WHITE);
+    place_stone(2, 7, BLACK);
+}
+
+class end_of_game : public ui_test {
+protected:
+    // Two passes of a two-player game on the position; the Game Over dialog is then open.
+    void pass_twice()
+    {
+        start_program();
+        new_game(9, 0, false);
+        set_up_end_position();
+        ASSERT_TRUE(choose(IDM_PASS));
+        ASSERT_EQ(game_state, PLAYING);
+        ASSERT_TRUE(choose(IDM_PASS));
+    }
+
+    // Taps the group at p until its status says dead or not as wanted.
+    void mark(point p, bool dead)
+    {
+        if ((dragon[p.i][p.j].status == DEAD) != dead)
+            tap_point(p.i, p.j);
+        ASSERT_EQ(dragon[p.i][p.j].status == DEAD, dead);
+    }
+};
+
+TEST_F(end_of_game, TwoPassesOpenTheGameOverDialogAndGrayUndo)
+{
+    pass_twice();
+    EXPECT_NE(FindWindowW(nullptr, L"Game Over"), nullptr);
+    EXPECT_EQ(game_state, MARKING);
+    ASSERT_TRUE(choose(IDCANCEL)) << "Cancel is offered";
+    EXPECT_NE(FindWindowW(nullptr, L"Game Over"), nullptr) << "only OK closes it";
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(FindWindowW(nullptr, L"Game Over"), nullptr);
+    EXPECT_EQ(status(), L"OK? If yes: Edit>Pass");
+    EXPECT_FALSE(choose(IDM_UNDO));
+}
+
+TEST_F(end_of_game, TapsToggleGroupsWhichShowGrayWhileDead)
+{
+    pass_twice();
+    ASSERT_TRUE(choose(IDOK));
+    const point black_stone{2, 7}, white_stone{2, 1};
+    mark(black_stone, true);
+    mark(white_stone, true);
+    EXPECT_EQ(pixel_at_point(2, 7, 1, 1), DEAD_BLACK_COLOUR);
+    EXPECT_EQ(pixel_at_point(2, 1, 1, 1), DEAD_WHITE_COLOUR);
+    tap_point(2, 7);
+    EXPECT_EQ(dragon[2][7].status, ALIVE);
+    EXPECT_EQ(pixel_at_point(2, 7, 1, 1), black);
+    tap_point(2, 7);
+    EXPECT_EQ(dragon[2][7].status, DEAD);
+    EXPECT_EQ(pixel_at_point(2, 7, 1, 1), DEAD_BLACK_COLOUR);
+    EXPECT_EQ(board[2][7], BLACK) << "marking removes nothing";
+}
+
+TEST_F(end_of_game, PassCountsTheScoreWithTheDeadStonesTakenOff)
+{
+    pass_twice();
+    ASSERT_TRUE(choose(IDOK));
+    mark({2, 7}, true);
+    mark({2, 1}, true);
+    mark({0, 4}, false);
+    mark({0, 5}, false);
+    ASSERT_TRUE(choose(IDM_PASS));
+    EXPECT_EQ(game_state, GAME_OVER);
+    // Black: 36 points and a prisoner, less komi 9.5; White: 27 points and a prisoner.
+    EXPECT_EQ(black_score, 27.5f);
+    EXPECT_EQ(white_score, 28.0f);
+    EXPECT_EQ(status(), L"Score: B:27.5, W:28.0");
+    // The board, the counters and the stones' colours are as they were played.
+    EXPECT_EQ(board[2][7], BLACK);
+    EXPECT_EQ(board[2][1], WHITE);
+    EXPECT_EQ(captured_black, 0);
+    EXPECT_EQ(captured_white, 0);
+    EXPECT_EQ(pixel_at_point(2, 7, 1, 1), black);
+    EXPECT_FALSE(choose(IDM_PASS));
+    EXPECT_FALSE(choose(IDM_UNDO));
+    tap_point(3, 3);
+    EXPECT_EQ(board[3][3], EMPTY) << "no move after the score";
+}
+
+TEST_F(end_of_game, AgainstTheComputerTheVerdictIsTheUsers)
+{
+    start_program();
+    new_game(9, 0, true);
+    set_up_end_position();
+    // Two passes in a row end the game, whoever makes the second.
+    for (int k = 0; k < 20 && FindWindowW(nullptr, L"Game Over") == nullptr; k++)
+        ASSERT_TRUE(choose(IDM_PASS));
+    if (FindWindowW(nullptr, L"Game Over") == nullptr)
+        GTEST_SKIP() << "the computer never passed";
+    ASSERT_TRUE(choose(IDOK));
+    ASSERT_TRUE(choose(IDM_PASS));
+    const std::wstring text = status();
+    const bool user_wins = black_score > white_score;
+    EXPECT_EQ(text.substr(0, text.find(L" B:")), user_wins ? L"Congrats!" : L"I won!") << text;
+}
+
+} // namespace
+} // namespace stonewit::test
