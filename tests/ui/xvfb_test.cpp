@@ -1,0 +1,348 @@
+// End to end: stonewit in an SDL2 window under Xvfb, played with xdotool clicks. The screen
+// must show, after each click, what the same game shows on the headless backend: the user's
+// stone with the computer's answer, the Game Over dialog after two passes, the marked board
+// and the score.
+#include "ui_fixture.h"
+
+#include "text.h"
+#include "ui_resources.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#ifdef STONEWIT_TEST_X11
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+extern char **environ;
+
+namespace stonewit::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string find_program(const std::string &name)
+{
+    const char *path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= dirs.size();) {
+        std::size_t end = dirs.find(':', start);
+        std::string dir =
+            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = dir + "/" + name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return {};
+}
+
+pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &extra_env)
+{
+    std::vector<std::string> env_text(extra_env);
+    for (char **e = environ; *e; e++)
+        env_text.emplace_back(*e);
+    std::vector<char *> argv, envp;
+    for (const auto &a : args)
+        argv.push_back(const_cast<char *>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const auto &e : env_text)
+        envp.push_back(const_cast<char *>(e.c_str()));
+    envp.push_back(nullptr);
+    // The children must not hold ctest's output pipe: a child left running after a failed
+    // test would keep ctest waiting for the end of that pipe.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    int failed = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
+}
+
+// Ends a child: politely first, then for sure.
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    for (int k = 0; k < 100; k++) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid)
+            return;
+        std::this_thread::sleep_for(20ms);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+}
+
+int run_to_end(const std::vector<std::string> &args, const std::vector<std::string> &env)
+{
+    pid_t pid = spawn(args, env);
+    int status = 0;
+    if (pid <= 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+template <class F> bool eventually(F condition, std::chrono::milliseconds limit)
+{
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+// The screen of type 0 from the top of the title bar, in client coordinates of the work area.
+constexpr int screen_width = 176, screen_height = 220, title_height = 20;
+using frame = std::vector<COLORREF>;
+
+frame headless_frame()
+{
+    frame f;
+    for (int y = -title_height; y < screen_height - title_height; y++)
+        for (int x = 0; x < screen_width; x++)
+            f.push_back(platform::headless::pixel(x, y));
+    return f;
+}
+
+// Where two frames differ, for the failure message.
+std::string differences(const frame &shown, const frame &expected)
+{
+    if (shown.size() != expected.size())
+        return "no screen could be read";
+    int count = 0, left = screen_width, top = screen_height, right = -1, bottom = -1;
+    for (std::size_t k = 0; k < shown.size(); k++)
+        if (shown[k] != expected[k]) {
+            int x = int(k) % screen_width, y = int(k) / screen_width - title_height;
+            count++;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    return std::to_string(count) + " pixels differ, from (" + std::to_string(left) + ", " +
+           std::to_string(top) + ") to (" + std::to_string(right) + ", " + std::to_string(bottom) +
+           ")";
+}
+
+// Where a user taps: the board point, the Edit menu's Pass, the dialog's OK.
+struct tap_target {
+    int x, y;
+};
+
+tap_target edit_button()
+{
+    using platform::text_width;
+    int file_width = text_width(L"File") + 16;
+    return {file_width + (text_width(L"Edit") + 16) / 2, 190};
+}
+
+tap_target pass_item()
+{
+    // The drop-down stands on the menu bar, one line of the font plus 6 pixels per item and a
+    // pixel above and below; Pass is its second item.
+    const int item = platform::system_font_metrics().height + 6;
+    const int top = 180 - (6 * item + 2);
+    return {edit_button().x, top + 1 + item + item / 2};
+}
+
+constexpr tap_target ok_button{6, 190};
+
+// One step of the game: the taps, and the screen the game shows once it has answered.
+struct step {
+    std::vector<tap_target> taps;
+    frame expected;
+    const char *what;
+};
+
+class program_under_xvfb : public ui_test {
+protected:
+    void TearDown() override
+    {
+        stop(program_pid);
+        stop(xvfb);
+        ui_test::TearDown();
+    }
+
+    void do_taps_headless(const std::vector<tap_target> &taps)
+    {
+        for (tap_target t : taps) {
+            platform::headless::tap(t.x, t.y);
+            idle();
+        }
+    }
+
+    // The game on the headless backend: a stone, passes until the game ends, OK, and Pass to
+    // confirm the dead stones.
+    std::vector<step> reference_game()
+    {
+        std::vector<step> steps;
+        auto add = [&](std::vector<tap_target> taps, const char *what) {
+            do_taps_headless(taps);
+            steps.push_back({std::move(taps), headless_frame(), what});
+        };
+        add({{ui::pixel_x(4), ui::pixel_y(4)}}, "the stone and the computer's answer");
+        for (int k = 0; k < 10 && ui::game_state == ui::PLAYING; k++)
+            add({edit_button(), pass_item()}, "a pass and the computer's answer");
+        EXPECT_EQ(ui::game_state, ui::MARKING) << "the game did not end";
+        add({ok_button}, "the board with the dead stones");
+        add({edit_button(), pass_item()}, "the score");
+        EXPECT_EQ(ui::status_kind, ui::STATUS_SCORE);
+        return steps;
+    }
+
+    pid_t xvfb = -1, program_pid = -1;
+};
+
+TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
+{
+#ifndef STONEWIT_TEST_X11
+    GTEST_SKIP() << "the X11 client library is not installed";
+#else
+    if (!platform::sdl_backend_built())
+        GTEST_SKIP() << "built without SDL2";
+    std::string xvfb_path = find_program("Xvfb"), xdotool = find_program("xdotool");
+    if (xvfb_path.empty() || xdotool.empty())
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+
+    start_program();
+    const frame welcome = headless_frame();
+    const std::vector<step> steps = reference_game();
+    ASSERT_FALSE(HasFailure());
+
+    // Xvfb picks a free display and writes its number to the pipe.
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    xvfb = spawn({xvfb_path, "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
+                  "800x600x24", "-nolisten", "tcp"},
+                 {});
+    close(pipe_fds[1]);
+    ASSERT_GT(xvfb, 0);
+    std::string number;
+    pollfd wait_for{pipe_fds[0], POLLIN, 0};
+    while (number.find('\n') == std::string::npos && poll(&wait_for, 1, 10000) > 0) {
+        char buffer[16];
+        ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        number.append(buffer, std::size_t(n));
+    }
+    close(pipe_fds[0]);
+    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
+    std::string display_name = ":" + number.substr(0, number.find('\n'));
+
+    // The program gets settings folders of its own: the reference game holds the others.
+    std::filesystem::create_directories(root / "program-config");
+    std::filesystem::create_directories(root / "program-runtime");
+    std::vector<std::string> env = {"DISPLAY=" + display_name,
+                                    "XDG_CONFIG_HOME=" + (root / "program-config").string(),
+                                    "XDG_RUNTIME_DIR=" + (root / "program-runtime").string()};
+    program_pid = spawn({STONEWIT_PATH, "--seed", "7", "--zoom", "2"}, env);
+    ASSERT_GT(program_pid, 0);
+    Display *display = XOpenDisplay(display_name.c_str());
+    ASSERT_NE(display, nullptr);
+    // Windows come and go while the tree is searched; an X error on one of them is no failure
+    // (Xlib's default handler would end the test process).
+    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    Window window = 0;
+    auto find_named = [&](auto &self, Window under) -> Window {
+        char *window_name = nullptr;
+        if (XFetchName(display, under, &window_name) && window_name) {
+            bool same = std::string(window_name) == "Stonewit";
+            XFree(window_name);
+            if (same)
+                return under;
+        }
+        Window root_window, parent, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(display, under, &root_window, &parent, &children, &count))
+            return 0;
+        Window found = 0;
+        for (unsigned k = 0; k < count && !found; k++)
+            found = self(self, children[k]);
+        if (children)
+            XFree(children);
+        return found;
+    };
+    ASSERT_TRUE(eventually(
+        [&] { return (window = find_named(find_named, DefaultRootWindow(display))) != 0; },
+        10000ms))
+        << "no window";
+
+    int origin_x = 0, origin_y = 0;
+    // The screen as the window shows it, one pixel of each 2 x 2 block.
+    auto screen_frame = [&] {
+        Window child;
+        XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &origin_x,
+                              &origin_y, &child);
+        frame f;
+        XImage *image = XGetImage(display, DefaultRootWindow(display), origin_x, origin_y,
+                                  2 * screen_width, 2 * screen_height, AllPlanes, ZPixmap);
+        if (!image)
+            return f;
+        auto channel = [](unsigned long p, unsigned long mask) {
+            int shift = 0;
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                shift++;
+            }
+            return int((p >> shift) & 0xff);
+        };
+        for (int y = 0; y < screen_height; y++)
+            for (int x = 0; x < screen_width; x++) {
+                unsigned long p = XGetPixel(image, 2 * x + 1, 2 * y + 1);
+                f.push_back(RGB(channel(p, image->red_mask), channel(p, image->green_mask),
+                                channel(p, image->blue_mask)));
+            }
+        XDestroyImage(image);
+        return f;
+    };
+    auto click = [&](tap_target t) {
+        return run_to_end({xdotool, "mousemove", std::to_string(origin_x + 2 * t.x + 1),
+                           std::to_string(origin_y + 2 * (t.y + title_height) + 1), "click",
+                           "1"},
+                          env);
+    };
+
+    // The welcome screen first. The pointer then enters the window; the first click may
+    // still be lost (it can come before the window has seen the pointer), so it is repeated
+    // while the screen stays as it was.
+    ASSERT_TRUE(eventually([&] { return screen_frame() == welcome; }, 10000ms))
+        << "the welcome screen never showed: " << differences(screen_frame(), welcome);
+    run_to_end({xdotool, "mousemove", std::to_string(origin_x + 10), std::to_string(origin_y + 10)},
+               env);
+    for (int attempt = 0; attempt < 3 && screen_frame() == welcome; attempt++) {
+        ASSERT_EQ(click(steps[0].taps[0]), 0);
+        eventually([&] { return screen_frame() != welcome; }, 2000ms);
+    }
+    for (std::size_t k = 0; k < steps.size(); k++) {
+        const step &s = steps[k];
+        for (std::size_t t = 0; k > 0 && t < s.taps.size(); t++) {
+            ASSERT_EQ(click(s.taps[t]), 0);
+            std::this_thread::sleep_for(100ms);
+        }
+        ASSERT_TRUE(eventually([&] { return screen_frame() == s.expected; }, 30000ms))
+            << "the screen never showed " << s.what << ": "
+            << differences(screen_frame(), s.expected);
+    }
+    XCloseDisplay(display);
+#endif
+}
+
+} // namespace
+} // namespace stonewit::test
