@@ -1,6 +1,7 @@
 #include "scoring/scoring.h"
 
 #include "analysis/dragon.h"
+#include "analysis/moyo.h"
 #include "analysis/worms.h"
 #include "board/board.h"
 #include "board/game.h"
@@ -11,9 +12,10 @@ namespace stonewit {
 void analyse_final_position(int colour)
 {
     prepare_analysis();
-    if (make_worms())
-        analyse_dragons();
-    (void)colour; // MOYO-PENDING
+    if (!make_worms())
+        return; // an empty board: nothing to judge
+    analyse_dragons();
+    estimate_moyo(colour);
 }
 
 void set_dragon_status(int i, int j, int status)
