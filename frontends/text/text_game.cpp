@@ -4,6 +4,7 @@
 #include "board_text.h"
 #include "input_line.h"
 #include "parse_number.h"
+#include "scoring/scoring.h"
 #include "vertex.h"
 
 #include <cctype>
@@ -183,7 +184,25 @@ void text_game::computer_turn(std::ostream &out)
         out << "The computer plays " << vertex_name(p) << ".\n";
 }
 
-void text_game::show(std::ostream &out) const
+void text_game::show_score(std::ostream &out)
+{
+    analyse_final_position(get_to_move());
+    final_scores scores = final_score();
+    char text[160];
+    float margin = scores.black - scores.white;
+    int length = std::snprintf(text, sizeof text,
+                               "Score, with the stones the computer judges dead taken off: Black "
+                               "%.1f, White %.1f: ",
+                               double(scores.black), double(scores.white));
+    if (margin == 0)
+        std::snprintf(text + length, sizeof text - std::size_t(length), "a tie.\n");
+    else
+        std::snprintf(text + length, sizeof text - std::size_t(length), "%s wins by %.1f.\n",
+                      margin > 0 ? "Black" : "White", double(margin > 0 ? margin : -margin));
+    out << text;
+}
+
+void text_game::show(std::ostream &out)
 {
     recorded_move last = game_.last_move();
     bool marked = last.colour != EMPTY && !is_pass(last.where.i, last.where.j);
@@ -191,8 +210,10 @@ void text_game::show(std::ostream &out) const
     if (last.colour != EMPTY)
         out << "Last move: " << colour_name(last.colour) << ' '
             << (marked ? vertex_name(last.where) + " (in parentheses)" : "passed") << '\n';
-    if (over())
+    if (over()) {
         out << "Both sides passed: the game is over. Type new to play again, undo, or quit.\n";
+        show_score(out);
+    }
     else
         out << colour_name(get_to_move()) << " to play.\n";
 }

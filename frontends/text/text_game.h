@@ -24,7 +24,9 @@ private:
     outcome take_back(std::ostream &out);
     outcome move(point p, std::ostream &out);
     void computer_turn(std::ostream &out);
-    void show(std::ostream &out) const;
+    void show(std::ostream &out);
+    // The score of the ended game, by the engine's judgement of the dead stones.
+    void show_score(std::ostream &out);
     bool over() const { return game_.passes_in_a_row() >= 2; }
 
     game_session game_;

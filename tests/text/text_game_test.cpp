@@ -89,6 +89,12 @@ TEST(TextGame, TwoPassesInARowEndTheGame)
                                "Both sides passed: the game is over."),
               std::string::npos);
     EXPECT_NE(game.output.find("> The game is over. Type new, undo or quit.\n"), std::string::npos);
+    const std::string score =
+        part(game.output, "Score, with the stones the computer judges dead taken off: Black ");
+    EXPECT_NE(score.find(", White "), std::string::npos) << score;
+    EXPECT_TRUE(score.find(" wins by ") != std::string::npos ||
+                score.find(": a tie.") != std::string::npos)
+        << score;
 }
 
 TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
