@@ -83,8 +83,8 @@ void start_chosen_game(HWND dialog)
     if (h < 0 || h > 9)
         h = 0;
     HWND sizes = item(dialog, IDC_BOARD_SIZE);
-    int size = int(SendMessageW(sizes, LB_GETITEMDATA,
-                                WPARAM(SendMessageW(sizes, LB_GETCURSEL, 0, 0)), 0));
+    int size = int(
+        SendMessageW(sizes, LB_GETITEMDATA, WPARAM(SendMessageW(sizes, LB_GETCURSEL, 0, 0)), 0));
     if (size != 9 && size != 13)
         size = 19;
     const float komi = h > 0 ? 0.5f : size == 9 ? 9.5f : size == 13 ? 7.5f : 5.5f;
@@ -172,8 +172,7 @@ DWORD read_registry_dword(HKEY root, LPCWSTR key, LPCWSTR name, DWORD fallback)
     LONG result =
         RegQueryValueExW(opened, name, nullptr, &type, reinterpret_cast<LPBYTE>(&value), &size);
     RegCloseKey(opened);
-    return result == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value ? value
-                                                                                  : fallback;
+    return result == ERROR_SUCCESS && type == REG_DWORD && size == sizeof value ? value : fallback;
 }
 
 bool write_registry_dword(HKEY root, LPCWSTR key, LPCWSTR name, DWORD value)

@@ -268,9 +268,8 @@ int stonewit_main(HINSTANCE instance, int show_command)
     wc.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_STONEWIT));
     wc.lpszClassName = class_name;
     RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(0, class_name, title, WS_CLIPCHILDREN, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                instance, nullptr);
+    HWND hwnd = CreateWindowExW(0, class_name, title, WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
     if (!hwnd)
         return 0;
     ShowWindow(hwnd, show_command);

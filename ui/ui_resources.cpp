@@ -12,25 +12,20 @@ namespace {
 using namespace platform;
 
 const string_resource strings[] = {
-    {1, L"Stonewit"},
-    {2, L"Welcome to Stonewit!"},
-    {3, L"Stonewit"},
-    {104, L"File"},
-    {301, L"Done "},
-    {40010, L"Edit"},
-    {40011, L"File"},
-    {40012, L"Edit"},
-    {40018, L"Undo"},
-    {40025, L"Help"},
-    {40027, L"Options"},
-    {40030, L"OK"},
+    {1, L"Stonewit"},    {2, L"Welcome to Stonewit!"},
+    {3, L"Stonewit"},    {104, L"File"},
+    {301, L"Done "},     {40010, L"Edit"},
+    {40011, L"File"},    {40012, L"Edit"},
+    {40018, L"Undo"},    {40025, L"Help"},
+    {40027, L"Options"}, {40030, L"OK"},
     {40031, L"Cancel"},
 };
 
 // The icon: a black and a white stone on a wooden board, 16 x 16.
 constexpr int icon_side = 16;
-constexpr std::array<std::uint32_t, icon_side * icon_side> icon_pixels = [] {
-    std::array<std::uint32_t, icon_side * icon_side> pixels{};
+using icon_picture = std::array<std::uint32_t, std::size_t(icon_side) * icon_side>;
+constexpr icon_picture icon_pixels = [] {
+    icon_picture pixels{};
     auto inside = [](int x, int y, int cx, int cy, int r) {
         int dx = 2 * x + 1 - 2 * cx, dy = 2 * y + 1 - 2 * cy;
         return dx * dx + dy * dy <= 4 * r * r;
@@ -52,9 +47,8 @@ const icon_resource icons[] = {{IDI_STONEWIT, icon_side, icon_side, icon_pixels.
 
 const menu_item_resource file_items[] = {{IDM_NEW, L"New..."}, {IDM_EXIT, L"Exit"}};
 const menu_item_resource edit_items[] = {
-    {IDM_UNDO, L"Undo Move"},       {IDM_PASS, L"Pass"},
-    {IDM_OPTIONS, L"Options..."},   {IDM_RESOLUTION, L"Resolution"},
-    {IDM_HELP, L"How to play..."},  {IDM_ABOUT, L"About..."},
+    {IDM_UNDO, L"Undo Move"},        {IDM_PASS, L"Pass"},           {IDM_OPTIONS, L"Options..."},
+    {IDM_RESOLUTION, L"Resolution"}, {IDM_HELP, L"How to play..."}, {IDM_ABOUT, L"About..."},
 };
 const popup_resource popups[] = {{L"File", file_items}, {L"Edit", edit_items}};
 const menu_resource menus[] = {{IDM_MAIN, popups}};

@@ -15,7 +15,7 @@ constexpr UINT IDS_OK = 40030;
 constexpr UINT IDS_CANCEL = 40031;
 
 constexpr WORD IDI_STONEWIT = 101;
-constexpr WORD IDM_MAIN = 102;     // the menu, and the main window's menu bar
+constexpr WORD IDM_MAIN = 102;      // the menu, and the main window's menu bar
 constexpr WORD IDM_OK_CANCEL = 112; // the menu bar of every dialog
 constexpr WORD IDA_MAIN = 3;
 

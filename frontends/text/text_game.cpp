@@ -213,9 +213,9 @@ void text_game::show(std::ostream &out)
     if (over()) {
         out << "Both sides passed: the game is over. Type new to play again, undo, or quit.\n";
         show_score(out);
-    }
-    else
+    } else {
         out << colour_name(get_to_move()) << " to play.\n";
+    }
 }
 
 } // namespace stonewit

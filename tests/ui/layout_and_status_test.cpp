@@ -17,8 +17,8 @@ TEST(PointFromPixel, Type0On19x19SelectsTheNearestCrossingAndNothingOffTheBoard)
 {
     reset_ui_state();
     const tap_case cases[] = {
-        {18, 15, {0, 0}},  {19, 12, {1, 0}},  {11, 12, {0, 0}},  {10, 12, NO_POINT},
-        {162, 159, {18, 18}}, {163, 159, NO_POINT}, {15, 8, {0, 0}}, {15, 7, NO_POINT},
+        {18, 15, {0, 0}},     {19, 12, {1, 0}},     {11, 12, {0, 0}}, {10, 12, NO_POINT},
+        {162, 159, {18, 18}}, {163, 159, NO_POINT}, {15, 8, {0, 0}},  {15, 7, NO_POINT},
     };
     for (const tap_case &c : cases)
         EXPECT_EQ(point_from_pixel(c.x, c.y), c.expected) << "tap at " << c.x << ", " << c.y;
@@ -116,9 +116,9 @@ TEST(StatusText, ThinkingIsOneOfTheFourTexts)
     reset_ui_state();
     status_kind = STATUS_THINKING;
     resolution_type = 3;
-    const std::wstring texts[] = {
-        L"Stonewit\n\rthinks\n\r...", L"Stonewit\n\rponders\n\r...",
-        L"Stonewit\n\revaluates\n\r...", L"Stonewit\n\ris\n\rdeep\n\rin\n\rthought\n\r..."};
+    const std::wstring texts[] = {L"Stonewit\n\rthinks\n\r...", L"Stonewit\n\rponders\n\r...",
+                                  L"Stonewit\n\revaluates\n\r...",
+                                  L"Stonewit\n\ris\n\rdeep\n\rin\n\rthought\n\r..."};
     for (int k = 0; k < 20; k++) {
         std::wstring text = format_status();
         EXPECT_NE(std::find(std::begin(texts), std::end(texts), text), std::end(texts));

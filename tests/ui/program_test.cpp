@@ -163,7 +163,7 @@ TEST_F(ui_test, TheNewDialogSetsKomiAndHandicap)
 {
     start_program();
     const new_game_case cases[] = {
-        {9, 0, 9.5f, BLACK}, {13, 0, 7.5f, BLACK}, {19, 0, 5.5f, BLACK},
+        {9, 0, 9.5f, BLACK},  {13, 0, 7.5f, BLACK}, {19, 0, 5.5f, BLACK},
         {19, 2, 0.5f, WHITE}, {9, 1, 0.5f, WHITE},
     };
     for (const new_game_case &c : cases) {

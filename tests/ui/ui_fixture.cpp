@@ -80,8 +80,8 @@ void ui_test::TearDown()
 
 void ui_test::write_stored_resolution(DWORD type)
 {
-    ASSERT_TRUE(ui::write_registry_dword(HKEY_LOCAL_MACHINE, ui::SETTINGS_KEY,
-                                         ui::RESOLUTION_VALUE, type));
+    ASSERT_TRUE(
+        ui::write_registry_dword(HKEY_LOCAL_MACHINE, ui::SETTINGS_KEY, ui::RESOLUTION_VALUE, type));
 }
 
 void ui_test::idle() { ASSERT_TRUE(platform::headless::run_until_idle(60000)); }
@@ -112,7 +112,10 @@ void ui_test::new_game(int size, int handicap, bool against_computer, bool user_
     HWND dialog = open_dialog(ui::IDM_NEW, L"New");
     ASSERT_NE(dialog, nullptr);
     SendMessageW(GetDlgItem(dialog, ui::IDC_BOARD_SIZE), LB_SETCURSEL,
-                 size == 9 ? 0 : size == 13 ? 1 : 2, 0);
+                 size == 9    ? 0
+                 : size == 13 ? 1
+                              : 2,
+                 0);
     SendMessageW(GetDlgItem(dialog, ui::IDC_HANDICAP), LB_SETCURSEL, WPARAM(handicap), 0);
     SendMessageW(GetDlgItem(dialog, ui::IDC_VS_COMPUTER), BM_SETCHECK,
                  against_computer ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -314,8 +314,7 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     };
     auto click = [&](tap_target t) {
         return run_to_end({xdotool, "mousemove", std::to_string(origin_x + 2 * t.x + 1),
-                           std::to_string(origin_y + 2 * (t.y + title_height) + 1), "click",
-                           "1"},
+                           std::to_string(origin_y + 2 * (t.y + title_height) + 1), "click", "1"},
                           env);
     };
 
