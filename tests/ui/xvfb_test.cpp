@@ -1,11 +1,13 @@
-// End to end: stonewit in an SDL2 window under Xvfb, played with xdotool clicks. The screen
-// must show, after each click, what the same game shows on the headless backend: the user's
-// stone with the computer's answer, the Game Over dialog after two passes, the marked board
-// and the score.
+// End to end: stonewit in an SDL2 window under Xvfb, played with xdotool clicks and keys. After
+// each step the screen must show what the same game shows on the headless backend: the user's
+// stone with the computer's answer (a stone or a pass), then a two-player game from the New
+// dialog whose two passes open the Game Over dialog, the marked board and the score.
 #include "ui_fixture.h"
 
 #include "text.h"
 #include "ui_resources.h"
+
+#include "board/game.h"
 
 #include <chrono>
 #include <csignal>
@@ -140,19 +142,25 @@ std::string differences(const frame &shown, const frame &expected)
            ")";
 }
 
-// Where a user taps: the board point, the Edit menu's Pass, the dialog's OK.
-struct tap_target {
+// What a user does: a tap at client coordinates, or a key (its VK code with Ctrl or not, and
+// its name for xdotool).
+struct action {
     int x, y;
+    UINT key = 0;
+    bool ctrl = false;
+    const char *key_name = nullptr;
 };
 
-tap_target edit_button()
+action key(UINT vk, const char *name, bool ctrl = false) { return {0, 0, vk, ctrl, name}; }
+
+action edit_button()
 {
     using platform::text_width;
     int file_width = text_width(L"File") + 16;
     return {file_width + (text_width(L"Edit") + 16) / 2, 190};
 }
 
-tap_target pass_item()
+action pass_item()
 {
     // The drop-down stands on the menu bar, one line of the font plus 6 pixels per item and a
     // pixel above and below; Pass is its second item.
@@ -161,11 +169,13 @@ tap_target pass_item()
     return {edit_button().x, top + 1 + item + item / 2};
 }
 
-constexpr tap_target ok_button{6, 190};
+action at_point(int i, int j) { return {ui::pixel_x(i), ui::pixel_y(j)}; }
 
-// One step of the game: the taps, and the screen the game shows once it has answered.
+constexpr action ok_button{6, 190};
+
+// One step of the game: what the user does, and the screen once the game has answered.
 struct step {
-    std::vector<tap_target> taps;
+    std::vector<action> actions;
     frame expected;
     const char *what;
 };
@@ -179,26 +189,38 @@ protected:
         ui_test::TearDown();
     }
 
-    void do_taps_headless(const std::vector<tap_target> &taps)
+    void act_headless(const std::vector<action> &actions)
     {
-        for (tap_target t : taps) {
-            platform::headless::tap(t.x, t.y);
+        for (const action &a : actions) {
+            if (a.key_name)
+                platform::headless::press_key(a.key, a.ctrl);
+            else
+                platform::headless::tap(a.x, a.y);
             idle();
         }
     }
 
-    // The game on the headless backend: a stone, passes until the game ends, OK, and Pass to
-    // confirm the dead stones.
+    // The game on the headless backend: a stone against the computer and its answer; then a
+    // new game for two players (the New dialog by keys: Ctrl+N, down to the check box, space,
+    // OK), a stone and two passes; OK on the Game Over dialog and Pass to confirm the dead
+    // stones. The passes end the game whatever the computer would have answered.
     std::vector<step> reference_game()
     {
         std::vector<step> steps;
-        auto add = [&](std::vector<tap_target> taps, const char *what) {
-            do_taps_headless(taps);
-            steps.push_back({std::move(taps), headless_frame(), what});
+        auto add = [&](std::vector<action> actions, const char *what) {
+            act_headless(actions);
+            steps.push_back({std::move(actions), headless_frame(), what});
         };
-        add({{ui::pixel_x(4), ui::pixel_y(4)}}, "the stone and the computer's answer");
-        for (int k = 0; k < 10 && ui::game_state == ui::PLAYING; k++)
-            add({edit_button(), pass_item()}, "a pass and the computer's answer");
+        add({at_point(4, 4)}, "the stone and the computer's answer");
+        EXPECT_EQ(get_move_number(), 2);
+        add({key('N', "ctrl+n", true), key(VK_DOWN, "Down"), key(VK_DOWN, "Down"),
+             key(VK_SPACE, "space")},
+            "the New dialog without the computer");
+        add({ok_button}, "the new game for two players");
+        EXPECT_FALSE(ui::vs_computer);
+        add({at_point(2, 2)}, "a stone of the new game");
+        add({edit_button(), pass_item()}, "a pass");
+        add({edit_button(), pass_item()}, "the Game Over dialog after two passes");
         EXPECT_EQ(ui::game_state, ui::MARKING) << "the game did not end";
         add({ok_button}, "the board with the dead stones");
         add({edit_button(), pass_item()}, "the score");
@@ -312,9 +334,11 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
         XDestroyImage(image);
         return f;
     };
-    auto click = [&](tap_target t) {
-        return run_to_end({xdotool, "mousemove", std::to_string(origin_x + 2 * t.x + 1),
-                           std::to_string(origin_y + 2 * (t.y + title_height) + 1), "click", "1"},
+    auto act = [&](const action &a) {
+        if (a.key_name)
+            return run_to_end({xdotool, "key", a.key_name}, env);
+        return run_to_end({xdotool, "mousemove", std::to_string(origin_x + 2 * a.x + 1),
+                           std::to_string(origin_y + 2 * (a.y + title_height) + 1), "click", "1"},
                           env);
     };
 
@@ -326,13 +350,13 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     run_to_end({xdotool, "mousemove", std::to_string(origin_x + 10), std::to_string(origin_y + 10)},
                env);
     for (int attempt = 0; attempt < 3 && screen_frame() == welcome; attempt++) {
-        ASSERT_EQ(click(steps[0].taps[0]), 0);
+        ASSERT_EQ(act(steps[0].actions[0]), 0);
         eventually([&] { return screen_frame() != welcome; }, 2000ms);
     }
     for (std::size_t k = 0; k < steps.size(); k++) {
         const step &s = steps[k];
-        for (std::size_t t = 0; k > 0 && t < s.taps.size(); t++) {
-            ASSERT_EQ(click(s.taps[t]), 0);
+        for (std::size_t t = 0; k > 0 && t < s.actions.size(); t++) {
+            ASSERT_EQ(act(s.actions[t]), 0);
             std::this_thread::sleep_for(100ms);
         }
         ASSERT_TRUE(eventually([&] { return screen_frame() == s.expected; }, 30000ms))
