@@ -243,17 +243,24 @@ gtp_reply showboard_handler(gtp_engine &engine, const gtp_arguments &)
 
 // --- the end of the game ---------------------------------------------------------
 
-gtp_reply final_score_handler(gtp_engine &, const gtp_arguments &)
+// The score of the position by the engine's judgement of the dead stones, as GTP and SGF
+// write a result: "B+3.5", "W+0.5", or "0" for a tie.
+std::string final_score_text()
 {
     analyse_final_position(get_to_move());
     final_scores scores = final_score();
     float margin = scores.black - scores.white;
     if (margin == 0)
-        return gtp_success("0");
+        return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%c+%.1f", margin > 0 ? 'B' : 'W',
                   double(margin > 0 ? margin : -margin));
-    return gtp_success(text);
+    return text;
+}
+
+gtp_reply final_score_handler(gtp_engine &, const gtp_arguments &)
+{
+    return gtp_success(final_score_text());
 }
 
 // Stones by the engine's judgement: "dead" are the stones of dead dragons, "alive" all others
@@ -293,7 +300,9 @@ gtp_reply printsgf_handler(gtp_engine &engine, const gtp_arguments &args)
 {
     if (args.size() > 1)
         return gtp_syntax_error();
-    std::string sgf = write_sgf(engine.game().current_node());
+    // A game that two passes ended carries its result.
+    const std::string result = engine.game().passes_in_a_row() >= 2 ? final_score_text() : "";
+    std::string sgf = write_sgf(engine.game().current_node(), result);
     if (args.empty())
         return gtp_success(sgf);
     if (!write_text_file(std::string(args[0]), sgf))

@@ -69,10 +69,12 @@ std::string real_text(double value)
 
 } // namespace
 
-std::string write_sgf(const record_node *last)
+std::string write_sgf(const record_node *last, const std::string &result)
 {
     std::string out = "(;GM[1]FF[4]CA[UTF-8]AP[Stonewit:" STONEWIT_VERSION "]";
     out += "SZ[" + std::to_string(board_size) + "]KM[" + real_text(get_komi()) + "]";
+    if (!result.empty())
+        out += "RE[" + result + "]";
     // The record's own size and komi are those of the game's start; komi may
     // have been set since.
     write_properties(out, record_root, [](const record_property *p) {
