@@ -66,16 +66,24 @@ TEST_F(ui_test, ATapOnAStoneMovesTheOutlineAndATapOffTheBoardClearsIt)
     EXPECT_EQ(pixel_at_point(0, 0, -3), black);
 }
 
-TEST_F(ui_test, TapsAreIgnoredWhileTheComputerThinks)
+TEST_F(ui_test, TapsKeysAndCommandsAreIgnoredWhileTheComputerThinks)
 {
     start_program();
     busy = true;
     headless::tap(18, 15);
+    headless::press_key(VK_RETURN);
+    headless::press_key(VK_LEFT);
     idle();
+    EXPECT_TRUE(choose(IDM_PASS)) << "offered, but nothing happens";
+    EXPECT_TRUE(choose(IDM_NEW));
+    EXPECT_EQ(FindWindowW(nullptr, L"New"), nullptr);
     busy = false;
     EXPECT_EQ(board[0][0], EMPTY);
+    EXPECT_EQ(board[9][9], EMPTY);
+    EXPECT_EQ(cursor_point, (point{9, 9}));
     EXPECT_EQ(get_move_number(), 0);
     EXPECT_EQ(marked_point, NO_POINT);
+    EXPECT_EQ(status_kind, STATUS_WELCOME);
 }
 
 TEST_F(ui_test, CursorKeysStayOnTheBoardAndEnterPlaysAtTheCursor)
