@@ -315,6 +315,32 @@ TEST_F(ui_test, StonesAndStarPointsHaveTheirColours)
     EXPECT_EQ(pixel_at_point(9, 4, 1, 1), BOARD_COLOUR);
 }
 
+TEST_F(ui_test, TheAcceleratorsAndTheTextDialogsOpenAndClose)
+{
+    start_program();
+    struct opened {
+        int command;
+        UINT accelerator; // 0: reached from the menu only
+        LPCWSTR caption;
+    };
+    const opened dialogs[] = {{IDM_ABOUT, 'A', L"About Stonewit"},
+                              {IDM_NEW, 'N', L"New"},
+                              {IDM_OPTIONS, 'O', L"Options"},
+                              {IDM_HELP, 0, L"Help"}};
+    for (const opened &d : dialogs) {
+        if (d.accelerator) {
+            headless::press_key(d.accelerator, true);
+            idle();
+        } else {
+            ASSERT_TRUE(choose(d.command));
+        }
+        EXPECT_NE(FindWindowW(nullptr, d.caption), nullptr) << "command " << d.command;
+        ASSERT_TRUE(choose(IDCANCEL));
+        EXPECT_EQ(FindWindowW(nullptr, d.caption), nullptr) << "command " << d.command;
+    }
+    EXPECT_EQ(status(), L"Welcome to Stonewit!");
+}
+
 TEST_F(ui_test, ASecondCopyBringsTheFirstForwardAndEnds)
 {
     start_program();
