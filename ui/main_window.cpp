@@ -12,6 +12,7 @@
 #include "ui_state.h"
 
 #include "board/game.h"
+#include "generators/new_game.h"
 #include "reading/reading_cache.h"
 
 #include <cstdio>
@@ -154,10 +155,12 @@ void undo()
         return;
     captured_black = 0;
     captured_white = 0;
+    colours_played = 0; // the replay places the stones, and with them who played, again
     current_node = record_root;
     int colour = replay_record(current_node, n);
     set_to_move(colour);
     set_move_number(n - 1);
+    forget_per_move_caches();
     status_kind = STATUS_UNDONE;
     set_shown_numbers();
     marked_point = NO_POINT;

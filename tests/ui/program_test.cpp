@@ -9,6 +9,7 @@
 #include "analysis/dragon.h"
 #include "board/game.h"
 #include "reading/depth_limits.h"
+#include "reading/reading.h"
 
 #include <fstream>
 #include <sstream>
@@ -144,10 +145,27 @@ TEST_F(ui_test, UndoAtMoveTwoReturnsToTheStartWithTheHandicapStones)
     EXPECT_EQ(get_to_move(), WHITE);
     EXPECT_EQ(get_move_number(), 0);
     EXPECT_EQ(status(), L"(UNDO) B:0, W:0");
+    EXPECT_EQ(colours_played, BLACK);
     // The next move starts a new line of the record.
     tap_point(11, 11);
     EXPECT_EQ(board[11][11], WHITE);
     EXPECT_EQ(current_node->parent, record_root);
+}
+
+// An answer stored for a move number of the line taken back is not reused
+// when the new line reaches that move number with another position.
+TEST_F(ui_test, UndoForgetsTheAnswersOfTheLineTakenBack)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(10, 10);
+    tap_point(12, 12);
+    EXPECT_EQ(safe_move(12, 12, WHITE), 0); // taken by Black
+    ASSERT_TRUE(choose(IDM_UNDO));
+    tap_point(11, 11);
+    tap_point(13, 13);
+    ASSERT_EQ(get_move_number(), 2);
+    EXPECT_EQ(safe_move(12, 12, WHITE), 1);
 }
 
 TEST_F(ui_test, UndoAgainstTheComputerTakesBackTheAnswerToo)
