@@ -150,4 +150,113 @@ pattern_callback handicap_reply_helper;
 
 // The helpers of the shape database: attacks, defences, eyes and life.
 
+// Weights from reading a short sequence from the move.
+// CD10, CD11: both of two short-of-liberty strings next to the move can be
+// captured once the move presses one of them.
+pattern_callback two_weak_strings_helper;
+// EC26, EC28, EC64, EC65: the block is safe and leaves both neighbours safe.
+pattern_callback safe_blocking_helper;
+// CD24, CD25: the wedge between two dragons cannot be captured and the
+// opponent's reply leaves both strings capturable.
+pattern_callback wedge_captures_both_helper;
+// CD27: after the move the stone cannot be saved.
+pattern_callback unrescuable_stone_helper;
+// CD29: after the move and the opponent's reply the string can be captured.
+pattern_callback capture_after_exchange_helper;
+// CD32: once we fill the ko, the move is the one that captures.
+pattern_callback capture_after_ko_fill_helper;
+// CD33: after two exchanges the string can be captured.
+pattern_callback capture_after_two_exchanges_helper;
+// CD40: a string short of liberties is lost whatever the opponent does.
+pattern_callback short_of_liberties_helper;
+// CD41: the opponent's stones are cut off and captured in the sequence.
+pattern_callback cut_off_capture_helper;
+// CD43: after the move and the opponent's answer the string can be captured.
+pattern_callback capture_after_reply_helper;
+// CD47 (the string beside the move), CD51 (the string above it): the move
+// makes a string capturable that was not.
+pattern_callback capture_threat_beside_helper;
+pattern_callback capture_threat_above_helper;
+// CD48: the string in atari cannot escape after the move.
+pattern_callback atari_string_stays_lost_helper;
+// CD53: the net: the opponent's escape at the liberty fails.
+pattern_callback net_capture_helper;
+// CD54: the opponent's string can no longer extend at its last liberty.
+pattern_callback blocks_last_liberty_helper;
+// CD55: the move makes the neighbouring string capturable.
+pattern_callback weakens_neighbour_helper;
+// CD65, ED67, ED68, ED69: the atari on the edge captures the stones and is
+// not answered by a capture.
+pattern_callback edge_atari_helper;
+// ED76: the move threatens two strings at once.
+pattern_callback double_threat_helper;
+// CD83: the string next to a dead dragon falls after the exchange.
+pattern_callback dead_group_capture_helper;
+// CD91: the opponent's own move there would leave his string lost.
+pattern_callback opponent_move_kills_helper;
+// CD69: the string of a weak group with few eyes can be captured.
+pattern_callback weak_group_capture_helper;
+
+// Weights from the records, the ko points and the connections.
+// CD12: the worth of the cutting stone by its size and cutting status.
+pattern_callback cutting_stone_size_helper;
+// ED25, ED26: the fewer liberties the string beside the move has, the more.
+pattern_callback edge_liberties_value_helper;
+// ED46: the string with three liberties is worth more the fewer eyes it has.
+pattern_callback eyeless_string_value_helper;
+// CD16, CD20: the ko point joins dragons on both of its sides.
+pattern_callback ko_double_connection_helper;
+// CD17, CD21: the ko point joins dragons on one line.
+pattern_callback ko_connection_helper;
+// CD26: the cut against a snapback; always weight 0.
+pattern_callback snapback_cut_helper;
+// CD37, CD38: the dragon's two half eyes beside the move are at stake.
+pattern_callback two_half_eyes_at_stake_helper;
+// CD59, CD60 (the move itself), CD61 (the point below it): the opponent's
+// wedge leaves the connection standing.
+pattern_callback wedge_keeps_connection_helper;
+pattern_callback wedge_keeps_connection_below_helper;
+// CD87: the move leaves the opponent no safe move between two dragons.
+pattern_callback denies_safe_reply_helper;
+
+// Corrections of the attack and defence points; the weight when stated.
+// CD42: the move attacks the neighbouring string too.
+pattern_callback attack_point_beside_helper;
+// CD44, CD45: the move captures the string, which is saved behind it.
+pattern_callback attack_with_defence_behind_helper;
+// CD63, CD64: the saving move of a string the move splits from its partner.
+pattern_callback split_strings_defence_helper;
+// CD70: the move attacks one string and defends the other.
+pattern_callback attack_and_defence_here_helper;
+// ED88: the attack point is no threat since the neighbour's move saves it.
+pattern_callback needless_attack_point_helper;
+// ED89: the defence point does not save the string.
+pattern_callback failing_defence_point_helper;
+// CD90: the move defends the string better than its defence point.
+pattern_callback closer_defence_point_helper;
+// CD97: the move is the attack point of several strings of the shape.
+pattern_callback shared_attack_points_helper;
+
+// Eyes and life: corrections of dragons' eyes, half eyes and status.
+// LD1: a capturable stone next to a critical dragon gives an eye.
+pattern_callback capturable_stone_eye_helper;
+// LD4, LD5: a half eye on the edge.
+pattern_callback edge_half_eye_helper;
+// LD6, LD7: a half eye in the corner.
+pattern_callback corner_half_eye_helper;
+// LD8, LD9: a half eye where the opponent cannot approach safely.
+pattern_callback unsafe_approach_half_eye_helper;
+// LD10, LD11: a three-point space with two marginal neighbours.
+pattern_callback three_space_half_eye_helper;
+// LD12, LD13: a half eye beside a dragon's only eye.
+pattern_callback second_eye_half_eye_helper;
+// LD14, LD15: two half eyes settled by one move make an eye.
+pattern_callback two_half_eyes_make_eye_helper;
+// LD16, LD17: a marginal three-point space is only a half eye.
+pattern_callback marginal_eye_space_helper;
+// LD18, LD19: a capturable stone on the margin gives a half eye.
+pattern_callback capturable_margin_half_eye_helper;
+// LD20, LD21: the half eye is settled at the move, not where recorded.
+pattern_callback moved_half_eye_point_helper;
+
 } // namespace stonewit
