@@ -151,15 +151,15 @@ pattern_callback handicap_reply_helper;
 // The helpers of the shape database: attacks, defences, eyes and life.
 
 // Weights from reading a short sequence from the move.
-// CD10, CD11: both of two short-of-liberty strings next to the move can be
-// captured once the move presses one of them.
+// CD10, CD11: of the two short-of-liberty strings beside the move, pressing
+// one leaves the other capturable.
 pattern_callback two_weak_strings_helper;
 // EC26, EC28, EC64, EC65: the block is safe and leaves both neighbours safe.
 pattern_callback safe_blocking_helper;
 // CD24, CD25: the wedge between two dragons cannot be captured and the
 // opponent's reply leaves both strings capturable.
 pattern_callback wedge_captures_both_helper;
-// CD27: after the move the stone cannot be saved.
+// CD27: once the opponent of the stone takes the move, it cannot be saved.
 pattern_callback unrescuable_stone_helper;
 // CD29: after the move and the opponent's reply the string can be captured.
 pattern_callback capture_after_exchange_helper;
@@ -181,8 +181,8 @@ pattern_callback capture_threat_above_helper;
 pattern_callback atari_string_stays_lost_helper;
 // CD53: the net: the opponent's escape at the liberty fails.
 pattern_callback net_capture_helper;
-// CD54: the opponent's string can no longer extend at its last liberty.
-pattern_callback blocks_last_liberty_helper;
+// CD54: the string has two liberties, and we could not fill the other one.
+pattern_callback unfillable_liberty_helper;
 // CD55: the move makes the neighbouring string capturable.
 pattern_callback weakens_neighbour_helper;
 // CD65, ED67, ED68, ED69: the atari on the edge captures the stones and is
@@ -192,9 +192,9 @@ pattern_callback edge_atari_helper;
 pattern_callback double_threat_helper;
 // CD83: the string next to a dead dragon falls after the exchange.
 pattern_callback dead_group_capture_helper;
-// CD91: the opponent's own move there would leave his string lost.
+// CD91: the opponent's move diagonally up would leave the string lost.
 pattern_callback opponent_move_kills_helper;
-// CD69: the string of a weak group with few eyes can be captured.
+// CD69: next to a weak dragon, the opponent's answer can be captured.
 pattern_callback weak_group_capture_helper;
 
 // Weights from the records, the ko points and the connections.

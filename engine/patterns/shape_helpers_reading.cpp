@@ -279,7 +279,7 @@ int net_capture_helper(const pattern_rec *pattern, int t, int mi, int mj, int co
     return std::min({pv(pattern, m, colour), val(a), val(b)});
 }
 
-int blocks_last_liberty_helper(const pattern_rec *pattern, int t, int mi, int mj, int colour)
+int unfillable_liberty_helper(const pattern_rec *pattern, int t, int mi, int mj, int colour)
 {
     const point m{mi, mj};
     const point a = at(1, -1, m, t);

@@ -24,9 +24,9 @@ struct ko_connection_points {
     }
 };
 
-// With the opponent at A, own at m and the opponent at B, taking m as the
-// move point: the connection of C and D is worth pv when the opponent's
-// stone at A survives and B cannot be captured.
+// With the opponent at A, own at m and the opponent at B: when neither of
+// his wedges can be captured, the move is worth pv if C or D is empty, else
+// at most the connection of C and D.
 int wedge_keeps_connection(const pattern_rec *pattern, point m, int t, int colour)
 {
     const point a = at(-1, 0, m, t);

@@ -138,6 +138,16 @@ TEST(PointHelpers, MoveAttackAndDefencePointsToTheMoveWhenReadingConfirmsIt)
          ". . X . . X .\n"
          ". . . . . . .\n",
          0, 1, 0, unchanged, unchanged},
+        {"CD63: the black stone two to the right can be captured already",
+         split_strings_defence_helper,
+         ". . . . . . .\n"
+         ". . . . . O .\n"
+         ". . . . . . .\n"
+         ". . . * O X O\n"
+         ". . . . X . .\n"
+         ". . . . . O .\n"
+         ". . . . . . .\n",
+         0, 0, 2, unchanged, unchanged},
     };
     for (const point_case &c : cases)
         expect_corrections(c);

@@ -246,7 +246,7 @@ const weight_case reading_cases[] = {
      ". . . . . . .\n",
      0},
     {"CD54: White's stone at the black stone's other liberty would be in atari",
-     blocks_last_liberty_helper,
+     unfillable_liberty_helper,
      ". . . . . . .\n"
      ". . . . . . .\n"
      ". . . . . . .\n"
@@ -255,7 +255,7 @@ const weight_case reading_cases[] = {
      ". . . O X . .\n"
      ". . . . . . .\n",
      50},
-    {"CD54: without Black's stone beside the move, it would not", blocks_last_liberty_helper,
+    {"CD54: without Black's stone beside the move, it would not", unfillable_liberty_helper,
      ". . . . . . .\n"
      ". . . . . . .\n"
      ". . . . . . .\n"
@@ -399,6 +399,24 @@ const weight_case reading_cases[] = {
      ". . . . . . .\n"
      ". . . . . . .\n",
      -20},
+    {"CD53: the stone beside the move has more than two liberties", net_capture_helper,
+     ". . . . . . .\n"
+     ". . . . . . .\n"
+     ". . . . . . .\n"
+     ". . X * X . .\n"
+     ". . . . . . .\n"
+     ". . . . . . .\n"
+     ". . . . . . .\n",
+     0},
+    {"CD53: the stone beside the move can be captured already", net_capture_helper,
+     ". . . . . . .\n"
+     ". . . . . . .\n"
+     ". . . . O . .\n"
+     ". . X * X . .\n"
+     ". . . . O . .\n"
+     ". . . . . . .\n"
+     ". . . . . . .\n",
+     0},
 };
 
 TEST(ReadingHelpers, WeighTheMoveByWhatTheSequenceCaptures)
