@@ -83,6 +83,31 @@ inline int stone_at(point p) { return board[p.i][p.j]; }
 inline worm_data &worm_of(point p) { return worm[p.i][p.j]; }
 inline dragon_data &dragon_of(point p) { return dragon[p.i][p.j]; }
 
+// Short reads of the records of the string or dragon at p.
+inline int liberties(point p) { return worm_of(p).liberty_count; }
+inline int value_of(point p) { return worm_of(p).value; }
+inline bool has_attack(point p) { return attackable(worm_of(p)); }
+inline bool has_defence(point p) { return defendable(worm_of(p)); }
+inline bool same_worm(point a, point b) { return worm_of(a).origin == worm_of(b).origin; }
+inline bool same_dragon(point a, point b) { return dragon_of(a).origin == dragon_of(b).origin; }
+inline bool is_stone_colour(int colour) { return colour == WHITE || colour == BLACK; }
+
+// The colour may play at p and its stone there cannot be captured outright.
+inline bool safe_for(point p, int colour)
+{
+    return is_stone_colour(colour) && on_board(p.i, p.j) && safe_move(p.i, p.j, colour) != 0;
+}
+
+// Applies change to every record of the dragon at p.
+template <class Change> void change_every_record(point p, Change change)
+{
+    const point origin = dragon_of(p).origin;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            if (dragon[i][j].origin == origin)
+                change(dragon[i][j]);
+}
+
 // The string at p can be captured (never for an empty point).
 inline bool capturable(point p) { return attack_string(p.i, p.j) != READ_FAIL; }
 // The string at p can be saved (never for an empty point).

@@ -24,6 +24,10 @@ inline point turned_point(point p, int n, int transformation)
     return {doubled.i / 2, doubled.j / 2};
 }
 
+// The value of the pattern that helpers are asked with unless a case says
+// otherwise.
+constexpr int TEST_PATTERN_VALUE = 50;
+
 class helper_board {
 public:
     // Sets up and analyses the diagram turned by the transformation.
@@ -63,7 +67,7 @@ public:
 
     // The helper's weight of the move for colour, for a pattern worth
     // base_value; the helper must leave the position as it found it.
-    int ask(pattern_callback *helper, int colour, int base_value = 50) const
+    int ask(pattern_callback *helper, int colour, int base_value = TEST_PATTERN_VALUE) const
     {
         pattern_rec pattern{};
         pattern.name = "test";

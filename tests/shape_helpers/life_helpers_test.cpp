@@ -1,7 +1,7 @@
 // The life-and-death helpers: the eyes, half eyes and status they give a
 // dragon. Each case checks in all eight placements that the helper changes
 // the records of the one dragon it judges, as stated, and no other record.
-#include "helper_position.h"
+#include "helper_board.h"
 #include "patterns/helpers.h"
 
 #include <cstring>
@@ -10,10 +10,7 @@
 namespace stonewit {
 namespace {
 
-using testing::analyse_turned;
-using testing::ask_helper;
-using testing::helper_position;
-using testing::PATTERN_VALUE;
+using testing::helper_board;
 
 struct life_case {
     const char *what;
@@ -28,7 +25,7 @@ struct life_case {
 
 using dragon_table = dragon_data[MAX_BOARD][MAX_BOARD];
 
-void expect_only_that_dragon_changed(const life_case &c, const helper_position &where,
+void expect_only_that_dragon_changed(const life_case &c, const helper_board &where,
                                      const dragon_table &before)
 {
     const point target = where.at(c.dragon_r, c.dragon_c);
@@ -52,10 +49,10 @@ void expect_life_case(const life_case &c)
 {
     for (int t = 0; t < 8; t++) {
         SCOPED_TRACE(::testing::Message() << c.what << ", placement " << t);
-        const helper_position where = analyse_turned(c.diagram, t);
+        const helper_board where(c.diagram, t);
         static dragon_table before;
         std::memcpy(before, dragon, sizeof before);
-        EXPECT_EQ(ask_helper(c.helper, where, WHITE), c.weight);
+        EXPECT_EQ(where.ask(c.helper, WHITE), c.weight);
         expect_only_that_dragon_changed(c, where, before);
     }
 }
@@ -249,11 +246,11 @@ TEST(LifeHelpers, ASecondMatchOnTheSameDragonAddsASecondHalfEye)
                           "O . . X . O .\n"
                           ". . . . O . .\n";
     for (int t : {0, 3, 6}) {
-        const helper_position where = analyse_turned(diagram, t);
+        const helper_board where(diagram, t);
         const point a = where.at(0, -1);
         const int half_eyes = dragon[a.i][a.j].half_eyes;
-        ask_helper(three_space_half_eye_helper, where, WHITE);
-        ask_helper(three_space_half_eye_helper, where, WHITE);
+        where.ask(three_space_half_eye_helper, WHITE);
+        where.ask(three_space_half_eye_helper, WHITE);
         EXPECT_EQ(dragon[a.i][a.j].half_eyes, half_eyes + 2) << "placement " << t;
     }
 }
@@ -284,7 +281,7 @@ TEST(LifeHelpers, TwoHalfEyesSettledByTheMoveMakeOneEyeAndTheDragonIsClassifiedA
             SCOPED_TRACE(::testing::Message()
                          << "placement " << t
                          << (both_settled_here ? "" : ", one settled elsewhere"));
-            const helper_position where = analyse_turned(diagram, t);
+            const helper_board where(diagram, t);
             const point a = where.at(0, 1);
             ASSERT_EQ(dragon[a.i][a.j].status, DEAD);
             change_dragon_records(a, [](dragon_data &d) {
@@ -295,7 +292,7 @@ TEST(LifeHelpers, TwoHalfEyesSettledByTheMoveMakeOneEyeAndTheDragonIsClassifiedA
             const point c = where.at(1, 1);
             half_eye_table[b.i][b.j] = {HALF_EYE, where.move};
             half_eye_table[c.i][c.j] = {HALF_EYE, both_settled_here ? where.move : where.at(1, 2)};
-            EXPECT_EQ(ask_helper(two_half_eyes_make_eye_helper, where, WHITE), 0);
+            EXPECT_EQ(where.ask(two_half_eyes_make_eye_helper, WHITE), 0);
             const dragon_data &d = dragon[a.i][a.j];
             if (both_settled_here) {
                 EXPECT_EQ(d.half_eyes, 1);

@@ -1,7 +1,7 @@
 // The helpers that correct the attack and defence points of worms after
 // reading what the pattern's move does. White is the own colour; points are
 // named by their offset from the move in the pattern's orientation.
-#include "helper_position.h"
+#include "helper_board.h"
 #include "patterns/helpers.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +9,8 @@
 namespace stonewit {
 namespace {
 
-using testing::analyse_turned;
-using testing::ask_helper;
-using testing::helper_position;
-using testing::PATTERN_VALUE;
+using testing::helper_board;
+using testing::TEST_PATTERN_VALUE;
 
 // What a case expects of one worm's attack or defence point afterwards.
 struct expected_point {
@@ -32,7 +30,7 @@ struct point_case {
     expected_point attack, defence;
 };
 
-void expect_point(const helper_position &where, const expected_point &e, point before, point after,
+void expect_point(const helper_board &where, const expected_point &e, point before, point after,
                   const char *which)
 {
     const point wanted = e.kind == expected_point::UNCHANGED ? before
@@ -45,10 +43,10 @@ void expect_corrections(const point_case &c)
 {
     for (int t = 0; t < 8; t++) {
         SCOPED_TRACE(::testing::Message() << c.what << ", placement " << t);
-        const helper_position where = analyse_turned(c.diagram, t);
+        const helper_board where(c.diagram, t);
         const point w = where.at(c.worm_r, c.worm_c);
         const worm_data before = worm[w.i][w.j];
-        EXPECT_EQ(ask_helper(c.helper, where, WHITE), c.weight);
+        EXPECT_EQ(where.ask(c.helper, WHITE), c.weight);
         expect_point(where, c.attack, before.attack_point, worm[w.i][w.j].attack_point, "attack");
         expect_point(where, c.defence, before.defense_point, worm[w.i][w.j].defense_point,
                      "defence");
@@ -79,7 +77,7 @@ TEST(PointHelpers, MoveAttackAndDefencePointsToTheMoveWhenReadingConfirmsIt)
          "O . X O . . .\n"
          ". . O . . . .\n"
          "O O O . . . .\n",
-         PATTERN_VALUE, 1, -1, at(0, 0), at(1, 1)},
+         TEST_PATTERN_VALUE, 1, -1, at(0, 0), at(1, 1)},
         {"CD44: without White's stone at the top the string escapes",
          attack_with_defence_behind_helper,
          ". . O . . . .\n"
@@ -99,7 +97,7 @@ TEST(PointHelpers, MoveAttackAndDefencePointsToTheMoveWhenReadingConfirmsIt)
          ". . . . . . O\n"
          ". . . X . . .\n"
          ". . . . . X .\n",
-         PATTERN_VALUE, 1, 3, unchanged, at(0, 0)},
+         TEST_PATTERN_VALUE, 1, 3, unchanged, at(0, 0)},
         {"CD70: the move saves White's stone and captures Black's", attack_and_defence_here_helper,
          ". . . . . . .\n"
          ". . O X O . .\n"
@@ -108,7 +106,7 @@ TEST(PointHelpers, MoveAttackAndDefencePointsToTheMoveWhenReadingConfirmsIt)
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE, -2, 0, at(0, 0), unchanged},
+         TEST_PATTERN_VALUE, -2, 0, at(0, 0), unchanged},
         {"CD70: ... and the white stone's defence point is the move",
          attack_and_defence_here_helper,
          ". . . . . . .\n"
@@ -118,7 +116,7 @@ TEST(PointHelpers, MoveAttackAndDefencePointsToTheMoveWhenReadingConfirmsIt)
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE, -1, 0, unchanged, at(0, 0)},
+         TEST_PATTERN_VALUE, -1, 0, unchanged, at(0, 0)},
         {"CD97: after the exchange White's stone below the move falls at once",
          shared_attack_points_helper,
          ". . . . . . .\n"
@@ -165,18 +163,18 @@ TEST(PointHelpers, TheMoveBecomesTheAttackPointOfTheStoneThatFallsWithItsNeighbo
                           ". . . . . . .\n"
                           ". . . . . . .\n";
     for (int t = 0; t < 8; t++) {
-        helper_position where = analyse_turned(diagram, t);
+        helper_board where(diagram, t);
         const point b = where.at(1, -2);
         set_worm_points(b, where.at(2, -2), worm[b.i][b.j].defense_point);
-        EXPECT_EQ(ask_helper(attack_point_beside_helper, where, WHITE), PATTERN_VALUE);
+        EXPECT_EQ(where.ask(attack_point_beside_helper, WHITE), TEST_PATTERN_VALUE);
         EXPECT_EQ(worm[b.i][b.j].attack_point, where.move) << "placement " << t;
 
         // Unless the move is the attack point of the stone beside it.
-        where = analyse_turned(diagram, t);
+        where = helper_board(diagram, t);
         const point a = where.at(0, -1);
         set_worm_points(a, where.at(1, -1), worm[a.i][a.j].defense_point);
         set_worm_points(b, where.at(2, -2), worm[b.i][b.j].defense_point);
-        EXPECT_EQ(ask_helper(attack_point_beside_helper, where, WHITE), 0);
+        EXPECT_EQ(where.ask(attack_point_beside_helper, WHITE), 0);
         EXPECT_EQ(worm[b.i][b.j].attack_point, where.at(2, -2)) << "placement " << t;
     }
 }
@@ -193,16 +191,16 @@ TEST(PointHelpers, AnAttackPointThatANeighbouringMoveAnswersIsNoAttack)
                           ". . . . . . .\n"
                           ". . . . . . .\n";
     for (int t = 0; t < 8; t++) {
-        helper_position where = analyse_turned(diagram, t);
+        helper_board where(diagram, t);
         const point b = where.at(-1, 1);
         set_worm_points(b, where.move, NO_POINT);
-        EXPECT_EQ(ask_helper(needless_attack_point_helper, where, WHITE), 0);
+        EXPECT_EQ(where.ask(needless_attack_point_helper, WHITE), 0);
         EXPECT_EQ(worm[b.i][b.j].attack_point, NO_POINT) << "placement " << t;
 
         // With a defence point recorded the attack stays.
-        where = analyse_turned(diagram, t);
+        where = helper_board(diagram, t);
         set_worm_points(b, where.move, where.at(-2, 1));
-        EXPECT_EQ(ask_helper(needless_attack_point_helper, where, WHITE), 0);
+        EXPECT_EQ(where.ask(needless_attack_point_helper, WHITE), 0);
         EXPECT_EQ(worm[b.i][b.j].attack_point, where.move) << "placement " << t;
     }
 }
@@ -228,11 +226,11 @@ TEST(PointHelpers, ADefencePointThatDoesNotSaveTheStringIsRemoved)
                           ". . . . . . .\n";
     for (int t = 0; t < 8; t++) {
         for (const char *diagram : {lost, escapes}) {
-            const helper_position where = analyse_turned(diagram, t);
+            const helper_board where(diagram, t);
             const point a = where.at(0, -1);
             ASSERT_EQ(worm[a.i][a.j].liberty_count, 3);
             set_worm_points(a, where.at(1, -1), where.move);
-            EXPECT_EQ(ask_helper(failing_defence_point_helper, where, WHITE), 0);
+            EXPECT_EQ(where.ask(failing_defence_point_helper, WHITE), 0);
             EXPECT_EQ(worm[a.i][a.j].defense_point, diagram == lost ? NO_POINT : where.move)
                 << (diagram == lost ? "lost" : "escapes") << ", placement " << t;
         }

@@ -1,6 +1,6 @@
 // The helpers that weigh a move from the worm and dragon records, from ko
 // points and from the connections it makes. White is the own colour.
-#include "helper_position.h"
+#include "helper_board.h"
 #include "patterns/helpers.h"
 #include "reading/move_effects.h"
 
@@ -9,12 +9,10 @@
 namespace stonewit {
 namespace {
 
-using testing::analyse_turned;
-using testing::ask_helper;
 using testing::expect_weight_in_every_placement;
-using testing::helper_position;
-using testing::PATTERN_VALUE;
-using testing::weight_case;
+using testing::helper_board;
+using testing::helper_case;
+using testing::TEST_PATTERN_VALUE;
 
 // Sets a field in every record of the dragon at p.
 template <class Change> void change_dragon_records(point p, Change change)
@@ -28,7 +26,7 @@ template <class Change> void change_dragon_records(point p, Change change)
 
 TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWorth)
 {
-    const weight_case cases[] = {
+    const helper_case cases[] = {
         {"ED25: two liberties", edge_liberties_value_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -37,7 +35,7 @@ TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWor
          ". . O . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE},
+         WHITE, TEST_PATTERN_VALUE},
         {"ED25: three liberties", edge_liberties_value_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -46,7 +44,7 @@ TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWor
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE - 20},
+         WHITE, TEST_PATTERN_VALUE - 20},
         {"ED25: four liberties", edge_liberties_value_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -55,7 +53,7 @@ TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWor
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE - 40},
+         WHITE, TEST_PATTERN_VALUE - 40},
         {"ED46: a string without eyes and with three liberties", eyeless_string_value_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -64,7 +62,7 @@ TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWor
          ". X . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         120},
+         WHITE, 120},
         {"ED46: a string with four liberties", eyeless_string_value_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -73,9 +71,9 @@ TEST(ValueHelpers, TheFewerLibertiesTheStringBesideTheMoveHasTheMoreTheMoveIsWor
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
     };
-    for (const weight_case &c : cases)
+    for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
 }
 
@@ -90,9 +88,9 @@ TEST(ValueHelpers, AStringWithThreeLibertiesIsWorthLessTheMoreEyesItsDragonHas)
                           ". . . . . . .\n";
     const int weight_by_genus[] = {120, 75, 30, 30};
     for (int genus = 0; genus < 4; genus++) {
-        const helper_position where = analyse_turned(diagram, 3);
+        const helper_board where(diagram, 3);
         change_dragon_records(where.at(0, -2), [&](dragon_data &d) { d.genus = genus; });
-        EXPECT_EQ(ask_helper(eyeless_string_value_helper, where, WHITE), weight_by_genus[genus])
+        EXPECT_EQ(where.ask(eyeless_string_value_helper, WHITE), weight_by_genus[genus])
             << "genus " << genus;
     }
 }
@@ -110,18 +108,17 @@ TEST(ValueHelpers, ACuttingStoneIsWorthMoreTheMoreItCutsAndTheSmallerItIs)
                           ". . . . . . .\n";
     const int weight_by_cutstone[] = {8 * 2, 4 * 2 + 65, 2 + 88};
     for (int cutstone = 0; cutstone < 3; cutstone++) {
-        const helper_position where = analyse_turned(diagram, 6);
+        const helper_board where(diagram, 6);
         const point q = where.at(-1, 0);
         worm[q.i][q.j].cutstone = cutstone;
-        EXPECT_EQ(ask_helper(cutting_stone_size_helper, where, WHITE, 200),
-                  weight_by_cutstone[cutstone])
+        EXPECT_EQ(where.ask(cutting_stone_size_helper, WHITE, 200), weight_by_cutstone[cutstone])
             << "cutstone " << cutstone;
-        EXPECT_EQ(ask_helper(cutting_stone_size_helper, where, WHITE, 10), 10)
+        EXPECT_EQ(where.ask(cutting_stone_size_helper, WHITE, 10), 10)
             << "capped by the pattern's value";
     }
     // With two liberties the stones above are no cutting stones worth
     // anything; with three beside the move neither.
-    const weight_case cases[] = {
+    const helper_case cases[] = {
         {"CD12: the stones above have two liberties", cutting_stone_size_helper,
          ". . . . . . .\n"
          ". . . O O . .\n"
@@ -130,7 +127,7 @@ TEST(ValueHelpers, ACuttingStoneIsWorthMoreTheMoreItCutsAndTheSmallerItIs)
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
         {"CD12: the stone beside the move has three liberties", cutting_stone_size_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -139,9 +136,9 @@ TEST(ValueHelpers, ACuttingStoneIsWorthMoreTheMoreItCutsAndTheSmallerItIs)
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
     };
-    for (const weight_case &c : cases)
+    for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
 }
 
@@ -156,9 +153,9 @@ const char *const ko_on_both_sides = ". . . . . . .\n"
 
 TEST(ValueHelpers, TheKoConnectionsCountOnlyAtAKoPointThatWeCanTakeSafely)
 {
-    const weight_case cases[] = {
+    const helper_case cases[] = {
         {"CD16: the ko point joins the dragons around it", ko_double_connection_helper,
-         ko_on_both_sides, PATTERN_VALUE},
+         ko_on_both_sides, WHITE, TEST_PATTERN_VALUE},
         {"CD16: without White's stone at the top the black stone has two liberties: no ko",
          ko_double_connection_helper,
          ". . . . . . .\n"
@@ -168,7 +165,7 @@ TEST(ValueHelpers, TheKoConnectionsCountOnlyAtAKoPointThatWeCanTakeSafely)
          ". . . X O . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
         {"CD17: White connects at the ko point of his lone stone", ko_connection_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -177,7 +174,7 @@ TEST(ValueHelpers, TheKoConnectionsCountOnlyAtAKoPointThatWeCanTakeSafely)
          ". O X O . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         40},
+         WHITE, 40},
         {"CD17: no ko shape at the move", ko_connection_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -186,9 +183,9 @@ TEST(ValueHelpers, TheKoConnectionsCountOnlyAtAKoPointThatWeCanTakeSafely)
          ". O . O . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
     };
-    for (const weight_case &c : cases)
+    for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
 }
 
@@ -196,18 +193,18 @@ TEST(ValueHelpers, TheKoGateLooksAtTheMoveOnlyNotAtTheConnectionsAroundIt)
 {
     // The same connections with the ko shape gone: the black stone above
     // the move captured, so the move is an ordinary point.
-    const helper_position ko = analyse_turned(ko_on_both_sides, 0);
+    const helper_board ko(ko_on_both_sides, 0);
     const point m = ko.move;
     ASSERT_NE(worm[m.i][m.j].ko_mark, 0);
     worm[m.i][m.j].ko_mark = 0;
-    EXPECT_EQ(ask_helper(ko_double_connection_helper, ko, WHITE), 0);
-    EXPECT_EQ(ask_helper(ko_connection_helper, ko, WHITE), 0);
+    EXPECT_EQ(ko.ask(ko_double_connection_helper, WHITE), 0);
+    EXPECT_EQ(ko.ask(ko_connection_helper, WHITE), 0);
 }
 
 TEST(ValueHelpers, TheSnapbackCutHelperWeighsNothing)
 {
-    const helper_position where = analyse_turned(ko_on_both_sides, 0);
-    EXPECT_EQ(ask_helper(snapback_cut_helper, where, WHITE), 0);
+    const helper_board where(ko_on_both_sides, 0);
+    EXPECT_EQ(where.ask(snapback_cut_helper, WHITE), 0);
 }
 
 TEST(ValueHelpers, TwoHalfEyesBesideTheMoveCountOnlyForADragonWithFourHalfEyesInAll)
@@ -226,15 +223,15 @@ TEST(ValueHelpers, TwoHalfEyesBesideTheMoveCountOnlyForADragonWithFourHalfEyesIn
         int weight;
     };
     const eyes cases[] = {
-        {1, 2, true, true, PATTERN_VALUE},
-        {2, 0, true, true, PATTERN_VALUE},
+        {1, 2, true, true, TEST_PATTERN_VALUE},
+        {2, 0, true, true, TEST_PATTERN_VALUE},
         {1, 1, true, true, 0},
         {1, 2, true, false, 0},
         {1, 2, false, true, 0},
     };
     for (const eyes &c : cases)
         for (int t : {0, 1, 4}) {
-            const helper_position where = analyse_turned(diagram, t);
+            const helper_board where(diagram, t);
             change_dragon_records(where.at(1, 0), [&](dragon_data &d) {
                 d.genus = c.genus;
                 d.half_eyes = c.half_eyes;
@@ -243,14 +240,14 @@ TEST(ValueHelpers, TwoHalfEyesBesideTheMoveCountOnlyForADragonWithFourHalfEyesIn
             const point right = where.at(1, 1);
             half_eye_table[left.i][left.j].kind = c.left_half_eye ? HALF_EYE : 0;
             half_eye_table[right.i][right.j].kind = c.right_half_eye ? HALF_EYE : FALSE_EYE;
-            EXPECT_EQ(ask_helper(two_half_eyes_at_stake_helper, where, WHITE), c.weight)
+            EXPECT_EQ(where.ask(two_half_eyes_at_stake_helper, WHITE), c.weight)
                 << "genus " << c.genus << ", half eyes " << c.half_eyes << ", placement " << t;
         }
 }
 
 TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives)
 {
-    const weight_case cases[] = {
+    const helper_case cases[] = {
         {"CD59: Black's wedges above and beside the move survive; nothing to join",
          wedge_keeps_connection_helper,
          ". . . . . . .\n"
@@ -260,7 +257,7 @@ TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE},
+         WHITE, TEST_PATTERN_VALUE},
         {"CD59: Black's wedge above the move can be captured", wedge_keeps_connection_helper,
          ". . . . . . .\n"
          ". . . O . . .\n"
@@ -269,7 +266,7 @@ TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
         {"CD59: Black's wedge cannot be played", wedge_keeps_connection_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -278,7 +275,7 @@ TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives
          ". . . . . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
         {"CD61: the same one row further down", wedge_keeps_connection_below_helper,
          ". . . . . . .\n"
          ". . . . . . .\n"
@@ -287,7 +284,7 @@ TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives
          ". . . * O . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         0},
+         WHITE, 0},
         {"CD61: the same one row further down, nothing in the way",
          wedge_keeps_connection_below_helper,
          ". . . . . . .\n"
@@ -297,9 +294,9 @@ TEST(ValueHelpers, TheWedgeBetweenOpponentStonesKeepsTheConnectionWhenItSurvives
          ". . . * . . .\n"
          ". . . . . . .\n"
          ". . . . . . .\n",
-         PATTERN_VALUE},
+         WHITE, TEST_PATTERN_VALUE},
     };
-    for (const weight_case &c : cases)
+    for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
 }
 
@@ -318,11 +315,11 @@ TEST(ValueHelpers, TheWedgeWeighsTheConnectionOfTheStonesAroundIt)
                           ". . . X X X . . .\n"
                           ". . . . . . . . .\n";
     for (int t = 0; t < 8; t++) {
-        const helper_position where = analyse_turned(diagram, t);
+        const helper_board where(diagram, t);
         const int connection = dragon_pair_value(where.at(-1, -1), where.at(0, 1), where.move);
         ASSERT_GT(connection, 10);
         for (int value : {10, 1000})
-            EXPECT_EQ(ask_helper(wedge_keeps_connection_helper, where, WHITE, value),
+            EXPECT_EQ(where.ask(wedge_keeps_connection_helper, WHITE, value),
                       std::min(value, connection))
                 << "placement " << t << ", value " << value;
     }
@@ -330,7 +327,7 @@ TEST(ValueHelpers, TheWedgeWeighsTheConnectionOfTheStonesAroundIt)
 
 TEST(ValueHelpers, TheMoveIsWorthTheConnectionWhenItLeavesTheOpponentNoSafeMoveBetween)
 {
-    const weight_case cases[] = {
+    const helper_case cases[] = {
         {"CD87: Black's stone below the move would be captured", denies_safe_reply_helper,
          ". . . . . . . . .\n"
          ". . . . . . . . .\n"
@@ -341,7 +338,7 @@ TEST(ValueHelpers, TheMoveIsWorthTheConnectionWhenItLeavesTheOpponentNoSafeMoveB
          ". . X . O . X . .\n"
          ". . . X . X . . .\n"
          ". . . . . . . . .\n",
-         PATTERN_VALUE},
+         WHITE, TEST_PATTERN_VALUE},
         {"CD87: Black can play below the move safely", denies_safe_reply_helper,
          ". . . . . . . . .\n"
          ". . . . . . . . .\n"
@@ -352,9 +349,9 @@ TEST(ValueHelpers, TheMoveIsWorthTheConnectionWhenItLeavesTheOpponentNoSafeMoveB
          ". . X . O . X . .\n"
          ". . . X . X . . .\n"
          ". . . . . . . . .\n",
-         0},
+         WHITE, 0},
     };
-    for (const weight_case &c : cases)
+    for (const helper_case &c : cases)
         expect_weight_in_every_placement(c);
 }
 
