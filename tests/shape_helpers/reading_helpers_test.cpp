@@ -9,7 +9,9 @@ namespace stonewit {
 namespace {
 
 using testing::expect_weight_in_every_placement;
+using testing::helper_board;
 using testing::helper_case;
+using testing::TEST_PATTERN_VALUE;
 
 const helper_case reading_cases[] = {
     {"CD10: after White's atari at the move and Black's extension, the stone below can be captured",
@@ -423,6 +425,25 @@ TEST(ReadingHelpers, WeighTheMoveByWhatTheSequenceCaptures)
 {
     for (const helper_case &c : reading_cases)
         expect_weight_in_every_placement(c);
+}
+
+TEST(ReadingHelpers, TheNetTakesTheFirstLibertyTheLibertyWalkFinds)
+{
+    // Black's stone right of the move has two liberties, the move and the
+    // point beyond it, and cannot be captured. Black's answer goes to the
+    // first liberty the walk over his string finds: with the board mirrored
+    // left to right that is the point beyond, and after it White captures the
+    // stone left of the move. Unmirrored the walk finds the move first, where
+    // Black cannot answer, and the helper gives nothing.
+    const char *diagram = ". . . . . . .\n"
+                          ". . . . . . .\n"
+                          ". . . . O . .\n"
+                          ". . X * X . .\n"
+                          ". O . O O X .\n"
+                          ". . . . . . .\n"
+                          ". . . . . . .\n";
+    EXPECT_EQ(helper_board(diagram, 7).ask(net_capture_helper, WHITE), TEST_PATTERN_VALUE);
+    EXPECT_EQ(helper_board(diagram, 0).ask(net_capture_helper, WHITE), 0);
 }
 
 } // namespace
