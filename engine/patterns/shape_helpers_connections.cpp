@@ -282,7 +282,8 @@ int rescue_connection_helper(const pattern_rec *pattern, int transformation, int
         east.status != DEAD && worm_of(w).ko_mark == 0 && dead_or_critical(west);
     if (!east_saved && !west_saved)
         return 0;
-    auto holds = [](point p, int c) { return worm_of(p).color == c; };
+    // The pattern may stand on the edge: a point off the board holds nothing.
+    auto holds = [](point p, int c) { return on_board(p.i, p.j) && worm_of(p).color == c; };
     if (holds(nw, h.own) && !holds(n, h.opp) && !holds(ne, h.opp))
         return 0;
     if (holds(sw, h.own) && !holds(s, h.opp) && !holds(se, h.opp))

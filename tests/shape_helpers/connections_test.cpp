@@ -412,6 +412,38 @@ TEST(RescueConnectionHelper, JoinsOnlyADeadOrCriticalDragonToAnotherOne)
     }
 }
 
+// The move on the edge between White's wall and his lone stone, Black's
+// stone below it: the points above the move lie off the board, where the
+// helper must find no stone and play no wedge.
+const char *weak_stone_on_the_edge = ". . O O * O . . .\n"
+                                     ". . O O X . . . .\n"
+                                     ". . . . X . . . .\n"
+                                     ". . . . X . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n"
+                                     ". . . . . . . . .\n";
+
+void set_dragon_status(point p, int status)
+{
+    const point origin = dragon[p.i][p.j].origin;
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++)
+            if (dragon[i][j].origin == origin)
+                dragon[i][j].status = status;
+}
+
+TEST(RescueConnectionHelper, JoinsOnTheEdgeWithNothingBeyondTheBoard)
+{
+    for (int t = 0; t < 8; t++) {
+        const helper_board b(weak_stone_on_the_edge, t);
+        set_dragon_status(b.at(0, -1), ALIVE);
+        set_dragon_status(b.at(0, 1), DEAD);
+        EXPECT_EQ(b.ask(rescue_connection_helper, WHITE), 50) << t;
+    }
+}
+
 // White's stones around Black's stone at (5, 8), which dies once White
 // stands on the move.
 const char *dead_stone_below_the_move = ". . . . . . . . .\n"
