@@ -70,7 +70,7 @@ void play_at(point p, int kind)
         shown_move = p;
         set_shown_numbers();
         toggle_to_move();
-        SetEvent(think_event);
+        wake_thinking_thread();
     } else if (game_state == MARKING) {
         toggle_group(p);
     }
@@ -143,7 +143,7 @@ void pass()
         enable_edit_item(IDM_UNDO, false);
         show_game_over_dialog();
     } else {
-        SetEvent(think_event);
+        wake_thinking_thread();
     }
 }
 
@@ -191,7 +191,7 @@ LRESULT command(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case IDM_NEW:
         run_dialog(IDD_NEW, new_dialog);
         if (game_state == PLAYING && computer_plays(get_to_move()))
-            SetEvent(think_event);
+            wake_thinking_thread();
         return 0;
     case IDM_UNDO:
         undo();

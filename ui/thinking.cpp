@@ -37,6 +37,12 @@ DWORD thinking_thread(LPVOID)
     }
 }
 
+void wake_thinking_thread()
+{
+    busy = true;
+    SetEvent(think_event);
+}
+
 void computer_turn()
 {
     if (game_state != PLAYING)

@@ -87,6 +87,21 @@ TEST_F(ui_test, TapsKeysAndCommandsAreIgnoredWhileTheComputerThinks)
     EXPECT_EQ(status_kind, STATUS_WELCOME);
 }
 
+// The turn is handed over when the move is played: a tap queued right behind it waits like
+// any tap while the other side is to move, however soon the thinking thread wakes.
+TEST_F(ui_test, ATapQueuedBehindAMoveNeverPlaysForTheSameSideAgain)
+{
+    start_program();
+    new_game(19, 0, false);
+    for (int k = 0; k < 10; k++) {
+        headless::tap(pixel_x(k), pixel_y(0));
+        headless::tap(pixel_x(k), pixel_y(2));
+        idle();
+        ASSERT_EQ(user_colour, get_to_move()) << "after the taps on column " << k;
+        ASSERT_NE(board[k][0], board[k][2]) << "column " << k;
+    }
+}
+
 TEST_F(ui_test, CursorKeysStayOnTheBoardAndEnterPlaysAtTheCursor)
 {
     start_program();
