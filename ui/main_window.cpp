@@ -188,11 +188,15 @@ LRESULT command(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     case IDM_ABOUT:
         run_dialog(IDD_ABOUT, text_dialog);
         return 0;
-    case IDM_NEW:
-        run_dialog(IDD_NEW, new_dialog);
-        if (game_state == PLAYING && computer_plays(get_to_move()))
+    case IDM_NEW: {
+        const INT_PTR result = run_dialog(IDD_NEW, new_dialog);
+        // With two players a wake hands the turn to the other one; a dialog that started no new
+        // game left the turn where it was.
+        if (game_state == PLAYING && computer_plays(get_to_move()) &&
+            (vs_computer || result == IDOK))
             wake_thinking_thread();
         return 0;
+    }
     case IDM_UNDO:
         undo();
         return 0;

@@ -243,6 +243,18 @@ TEST_F(ui_test, CancellingTheNewDialogKeepsTheGame)
     EXPECT_EQ(get_move_number(), 2);
 }
 
+TEST_F(ui_test, CancellingTheNewDialogInATwoPlayerGameKeepsWhoseTurnItIs)
+{
+    start_program();
+    new_game(19, 0, false);
+    tap_point(3, 3);
+    open_dialog(IDM_NEW, L"New");
+    ASSERT_TRUE(choose(IDCANCEL));
+    EXPECT_EQ(user_colour, WHITE);
+    tap_point(5, 5);
+    EXPECT_EQ(board[5][5], WHITE);
+}
+
 std::wstring edit_text(HWND dialog, int id)
 {
     wchar_t text[32] = {};
