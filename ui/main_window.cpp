@@ -147,6 +147,20 @@ void pass()
     }
 }
 
+// The passes in a row at the end of the recorded moves up to node. A pass is recorded as a
+// move whose value names no point.
+int passes_ending_at(const record_node *node)
+{
+    int passes = 0;
+    for (; node != nullptr && node != record_root; node = node->parent) {
+        const record_property *move = node->props;
+        if (move == nullptr || property_value(move)[0] >= 'a')
+            break;
+        passes++;
+    }
+    return passes;
+}
+
 // Takes back the last two moves by replaying the record; it is the user's turn afterwards.
 void undo()
 {
@@ -158,6 +172,8 @@ void undo()
     colours_played = 0; // the replay places the stones, and with them who played, again
     current_node = record_root;
     int colour = replay_record(current_node, n);
+    // A pass taken back no longer counts towards the two that end the game.
+    pass_count = passes_ending_at(current_node);
     set_to_move(colour);
     set_move_number(n - 1);
     forget_per_move_caches();

@@ -13,6 +13,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace stonewit::test {
 namespace {
@@ -192,6 +193,38 @@ TEST_F(ui_test, UndoAgainstTheComputerTakesBackTheAnswerToo)
     EXPECT_EQ(stones_on_board(), 0);
     EXPECT_EQ(get_to_move(), BLACK);
     EXPECT_EQ(status(), L"(UNDO) cpu:0, you:0");
+}
+
+// Two passes in a row end the game, counted on the moves that remain after an undo.
+TEST_F(ui_test, AfterUndoThePassesInARowAreThoseOfTheMovesKept)
+{
+    start_program();
+    constexpr int pass_move = -1; // otherwise a tap on (k, 0)
+    struct undo_case {
+        std::vector<int> moves;
+        int after_one_more_pass;
+    };
+    const undo_case cases[] = {
+        {{3, pass_move}, PLAYING},       // the pass taken back counts no more
+        {{3, pass_move, 5, 7}, MARKING}, // the pass kept and the next one make two
+    };
+    for (const undo_case &c : cases) {
+        new_game(19, 0, false);
+        for (int move : c.moves) {
+            if (move == pass_move) {
+                ASSERT_TRUE(choose(IDM_PASS));
+            } else {
+                tap_point(move, 0);
+            }
+        }
+        ASSERT_TRUE(choose(IDM_UNDO));
+        ASSERT_EQ(get_move_number(), int(c.moves.size()) - 2);
+        ASSERT_TRUE(choose(IDM_PASS));
+        EXPECT_EQ(game_state, c.after_one_more_pass) << c.moves.size() << " moves";
+        if (FindWindowW(nullptr, L"Game Over") != nullptr) {
+            ASSERT_TRUE(choose(IDOK));
+        }
+    }
 }
 
 struct new_game_case {
