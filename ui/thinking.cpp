@@ -49,7 +49,11 @@ void computer_turn()
         return;
     status_kind = STATUS_THINKING;
     paint_now();
-    const bool moved = computer_move(marked_point.i, marked_point.j, computer_colour);
+    // The engine keeps its running best move in the point it is given: a repaint while it
+    // thinks must not outline its candidates, so the outline takes only the move it plays.
+    point move = NO_POINT;
+    const bool moved = computer_move(move.i, move.j, computer_colour);
+    marked_point = move;
     if (moved) {
         pass_count = 0;
         current_node = record_move(current_node, computer_colour, marked_point.i, marked_point.j);

@@ -103,6 +103,27 @@ TEST_F(ui_test, ATapQueuedBehindAMoveNeverPlaysForTheSameSideAgain)
     }
 }
 
+// While the engine weighs its candidates the red outline stays on the user's stone; it moves
+// only to the stone the computer plays.
+TEST_F(ui_test, TheOutlineShowsNoCandidateWhileTheComputerThinks)
+{
+    start_program();
+    const point tapped{3, 3};
+    headless::tap(pixel_x(tapped.i), pixel_y(tapped.j));
+    while (get_move_number() < 1) {
+    }
+    std::vector<point> seen;
+    while (get_move_number() < 2 || busy) {
+        const point now = marked_point;
+        if (seen.empty() || !(seen.back() == now))
+            seen.push_back(now);
+    }
+    idle();
+    ASSERT_EQ(get_move_number(), 2);
+    for (point p : seen)
+        EXPECT_TRUE(p == tapped || p == marked_point) << "outline at " << p.i << ", " << p.j;
+}
+
 TEST_F(ui_test, CursorKeysStayOnTheBoardAndEnterPlaysAtTheCursor)
 {
     start_program();
