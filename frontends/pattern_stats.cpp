@@ -1,5 +1,7 @@
 #include "pattern_stats.h"
 
+#include "analysis/dragon.h"
+#include "analysis/moyo.h"
 #include "analysis/worms.h"
 #include "game_session.h"
 #include "generators/genmove.h"
@@ -32,9 +34,10 @@ int count_match(int anchor_i, int anchor_j, int, const pattern_rec *pattern, int
 // the database at every stone for the colour to move.
 void count_position(pattern_statistics &stats, int colour, point move)
 {
-    prepare_pattern_matching();
     prepare_analysis();
-    make_worms();
+    if (make_worms())
+        analyse_dragons();
+    estimate_moyo(colour);
     counting = &stats;
     played_move = move;
     for (int i = 0; i < board_size; i++)
@@ -89,7 +92,7 @@ void write_pattern_statistics(std::FILE *out, const pattern_statistics &stats)
 
     std::fprintf(out, "# %d games, %d positions (before every move that is not a pass)\n",
                  stats.games, stats.positions);
-    std::fputs("# analysis: worms only; the dragon records stay cleared (every status 0, dead)\n",
+    std::fputs("# analysis: worms, dragons and moyo, as a move generation makes them\n",
                out);
     std::fputs("pattern\tmatched\tplayed\tpercent\n", out);
     for (std::size_t k : matched) {

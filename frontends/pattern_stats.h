@@ -27,8 +27,8 @@ struct pattern_statistics {
 };
 
 // Replays the game record in the file. Before every move that is not a pass,
-// it analyses the worms of the position and matches the database at every
-// stone for the player to move. False, with a message and nothing counted,
+// it analyses the position as a move generation does (worms, dragons, moyo)
+// and matches the database at every stone for the player to move. False, with a message and nothing counted,
 // when the file cannot be read or is no legal game record. Starts a new game
 // of the engine.
 bool add_game_statistics(const std::string &path, pattern_statistics &stats, std::string &error);

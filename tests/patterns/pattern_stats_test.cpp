@@ -58,7 +58,7 @@ TEST(PatternStatistics, CountsMatchesAndPlayedMovesPerPattern)
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out,
               "# 2 games, 6 positions (before every move that is not a pass)\n"
-              "# analysis: worms only; the dragon records stay cleared (every status 0, dead)\n"
+              "# analysis: worms, dragons and moyo, as a move generation makes them\n"
               "pattern\tmatched\tplayed\tpercent\n"
               "P2\t6\t0\t0.0\n"
               "P1\t3\t3\t100.0\n"
