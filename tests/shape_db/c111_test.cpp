@@ -17,11 +17,12 @@ TEST(ProtectedConnection, IsInTheShapeDatabaseWithoutEdges)
 
 TEST(ProtectedConnection, JoinsTheUpperAndLowerStonesWhenNoWedgeBreaksThrough)
 {
+    // Black peeps at the point between White's stones from the right.
     analyse_for(". . . . . . . . .\n"
                 ". . . . . . . . .\n"
                 ". . . . . . . . .\n"
                 ". . X O . . . . .\n"
-                ". X O . . . . . .\n"
+                ". . O . X . . . .\n"
                 ". . X O . . . . .\n"
                 ". . . . . . . . .\n"
                 ". . . . . . . . .\n"
@@ -32,22 +33,41 @@ TEST(ProtectedConnection, JoinsTheUpperAndLowerStonesWhenNoWedgeBreaksThrough)
     // Above or below: the shape reads the same upside down.
     EXPECT_TRUE(o.move == (point{3, 4}) || o.move == (point{5, 4})) << o.move.i << "," << o.move.j;
     EXPECT_GT(o.value, 0);
-    EXPECT_LE(o.value, 65);
+    EXPECT_LE(o.value, 40);
 }
 
-TEST(ProtectedConnection, NothingWhenAWedgeCapturesTheStones)
+TEST(ProtectedConnection, NothingWhenTheGuardIsInAtariOrNothingIsToJoin)
 {
-    analyse_for(". . . . . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . X . . . . .\n"
-                ". . X O . . . . .\n"
-                ". X O . X . . . .\n"
-                ". . X O . . . . .\n"
-                ". . . X . . . . .\n"
-                ". . . . . . . . .\n"
-                ". . . . . . . . .\n",
-                WHITE);
-    EXPECT_EQ(offer_of("C111", WHITE).result, 0);
+    struct refused_case {
+        const char *what, *diagram;
+    };
+    const refused_case cases[] = {
+        {"the guarding stone in atari must extend",
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X O . . . . .\n"
+         ". X O . . . . . .\n"
+         ". . X O . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"},
+        {"without the peep the stones are one group already",
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . X O . . . . .\n"
+         ". . O . . . . . .\n"
+         ". . X O . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"
+         ". . . . . . . . .\n"},
+    };
+    for (const refused_case &c : cases) {
+        SCOPED_TRACE(c.what);
+        analyse_for(c.diagram, WHITE);
+        EXPECT_EQ(offer_of("C111", WHITE).result, 0);
+    }
 }
 
 } // namespace
