@@ -53,8 +53,8 @@ TEST(HandicapReplies, WhiteFirstMoveAgainstTheHandicapStones)
     };
     for (const handicap_case &c : cases) {
         SCOPED_TRACE(c.what);
-        colours_played = WHITE; // the handicap stones were put on the board, not played
         analyse_for(c.position->c_str(), WHITE);
+        colours_played = 0; // the handicap stones were put on the board, not played
         const shape_offer o = offer_of(c.pattern, WHITE);
         EXPECT_EQ(o.result, 1);
         EXPECT_NE(std::find(c.moves.begin(), c.moves.end(), o.move), c.moves.end()) << o.move.i << "," << o.move.j;
@@ -65,8 +65,8 @@ TEST(HandicapReplies, WhiteFirstMoveAgainstTheHandicapStones)
 
 TEST(HandicapReplies, NothingOnceBlackHasPlayed)
 {
-    colours_played = WHITE | BLACK;
     analyse_for(four_stones.c_str(), WHITE);
+    colours_played = WHITE | BLACK;
     EXPECT_EQ(offer_of("HH1", WHITE).result, 0);
     EXPECT_EQ(offer_of("HH10", WHITE).result, 0);
 }
@@ -75,8 +75,8 @@ TEST(HandicapReplies, NoApproachWhereTheSideIsTaken)
 {
     // HH1 wants both sides of the corner open; in the nine-stone game every
     // side star is Black's.
-    colours_played = WHITE;
     analyse_for(nine_stones.c_str(), WHITE);
+    colours_played = 0;
     EXPECT_EQ(offer_of("HH1", WHITE).result, 0);
 }
 
