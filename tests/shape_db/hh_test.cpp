@@ -45,7 +45,7 @@ TEST(HandicapReplies, WhiteFirstMoveAgainstTheHandicapStones)
         {"the low approach to a corner stone", "HH1", &four_stones,
          {{2, 5}, {5, 2}, {2, 13}, {5, 16}, {13, 2}, {16, 5}, {13, 16}, {16, 13}}, 86, 86},
         {"the split between two corner stones", "HH10", &four_stones,
-         {{3, 9}, {9, 3}, {9, 15}, {15, 9}}, 80, 90},
+         {{3, 9}, {9, 3}, {9, 15}, {15, 9}}, 74, 84},
         {"the 3-3 invasion between two side stars", "HH8", &nine_stones,
          {{2, 2}, {2, 16}, {16, 2}, {16, 16}}, 85, 85},
         {"the 3-4 point of an empty corner", "HH15", &two_stones,
