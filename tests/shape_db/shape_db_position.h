@@ -1,27 +1,15 @@
-// Positions for the shape database's families: a board set up from its
-// stones or a diagram, analysed as move generation does, and the Shape Seer
-// run over one named pattern of shape_db.
+// Positions for the shape database's families in two steps, so that a test
+// can change the game state between them: a board analysed as move generation
+// does, then the Shape Seer run over one named pattern of shape_db, with the
+// value it offered.
 #pragma once
 
-#include "../analysis/analysed_position.h"
-#include "analysis/moyo.h"
-#include "generators/shape_seer.h"
+#include "one_shape_pattern.h"
 
-#include <cstring>
-#include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 
 namespace stonewit::testing {
-
-// The shape_db record of that name, or null.
-inline const pattern_rec *shape_pattern(const char *name)
-{
-    for (const pattern_rec *p = shape_db; p->elements != nullptr; p++)
-        if (std::strcmp(p->name, name) == 0)
-            return p;
-    return nullptr;
-}
 
 // What one run of the Shape Seer over a single pattern gave the driver.
 struct shape_offer {
