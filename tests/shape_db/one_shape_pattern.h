@@ -10,6 +10,8 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace stonewit::testing {
 
@@ -41,6 +43,30 @@ inline point shape_move(const char *diagram, const char *name, int colour)
     int best_value = -1, tie_count = 2;
     find_shape_move_in(database, move.i, move.j, best_value, tie_count, colour);
     return move;
+}
+
+// A position where a pattern, playing white, must offer one of the moves, or
+// nothing when the case lists none (its diagram or its constraint refuses).
+struct shape_case {
+    const char *what;
+    const char *pattern;
+    const char *diagram;
+    std::vector<point> moves;
+};
+
+inline void PrintTo(const shape_case &c, std::ostream *out) { *out << c.pattern << ": " << c.what; }
+
+inline void expect_shape_case(const shape_case &c)
+{
+    const point move = shape_move(c.diagram, c.pattern, WHITE);
+    if (c.moves.empty()) {
+        EXPECT_EQ(move, NO_POINT);
+        return;
+    }
+    bool expected = false;
+    for (point m : c.moves)
+        expected = expected || m == move;
+    EXPECT_TRUE(expected) << "offered (" << move.i << ", " << move.j << ")";
 }
 
 } // namespace stonewit::testing
