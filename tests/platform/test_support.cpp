@@ -1,20 +1,13 @@
 #include "test_support.h"
 
-#include <cstdlib>
-#include <unistd.h>
+#include "test_folder.h"
 
 namespace stonewit::test {
 
 void platform_test::SetUp()
 {
-    root = std::filesystem::temp_directory_path() /
-           ("stonewit-platform-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "config");
-    std::filesystem::create_directories(root / "runtime");
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    root = make_test_folder("stonewit-platform");
+    use_settings_folders(root);
     platform::headless::start(0);
 }
 

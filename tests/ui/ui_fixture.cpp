@@ -1,14 +1,12 @@
 #include "ui_fixture.h"
 
 #include "dialogs.h"
+#include "test_folder.h"
 #include "ui.h"
 #include "ui_resources.h"
 
 #include "board/random.h"
 #include "reading/depth_limits.h"
-
-#include <cstdlib>
-#include <unistd.h>
 
 namespace stonewit::test {
 
@@ -47,14 +45,8 @@ void reset_ui_state()
 
 void ui_test::SetUp()
 {
-    root = std::filesystem::temp_directory_path() /
-           ("stonewit-ui-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "config");
-    std::filesystem::create_directories(root / "runtime");
-    setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-    setenv("XDG_RUNTIME_DIR", (root / "runtime").c_str(), 1);
+    root = make_test_folder("stonewit-ui");
+    use_settings_folders(root);
     platform::headless::start(0);
     fix_random_seed(true, 7);
     reset_ui_state();
