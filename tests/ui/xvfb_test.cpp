@@ -4,110 +4,24 @@
 // dialog whose two passes open the Game Over dialog, the marked board and the score.
 #include "ui_fixture.h"
 
+#include "child_process.h"
 #include "text.h"
 #include "ui_resources.h"
 
 #include "board/game.h"
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #ifdef STONEWIT_TEST_X11
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include "x11_window.h"
 #endif
-
-extern char **environ;
 
 namespace stonewit::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string find_program(const std::string &name)
-{
-    const char *path = std::getenv("PATH");
-    std::string dirs = path ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= dirs.size();) {
-        std::size_t end = dirs.find(':', start);
-        std::string dir =
-            dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        std::string candidate = dir + "/" + name;
-        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return {};
-}
-
-pid_t spawn(const std::vector<std::string> &args, const std::vector<std::string> &extra_env)
-{
-    std::vector<std::string> env_text(extra_env);
-    for (char **e = environ; *e; e++)
-        env_text.emplace_back(*e);
-    std::vector<char *> argv, envp;
-    for (const auto &a : args)
-        argv.push_back(const_cast<char *>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const auto &e : env_text)
-        envp.push_back(const_cast<char *>(e.c_str()));
-    envp.push_back(nullptr);
-    // The children must not hold ctest's output pipe: a child left running after a failed
-    // test would keep ctest waiting for the end of that pipe.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    int failed = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return failed ? -1 : pid;
-}
-
-// Ends a child: politely first, then for sure.
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    for (int k = 0; k < 100; k++) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid)
-            return;
-        std::this_thread::sleep_for(20ms);
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
-int run_to_end(const std::vector<std::string> &args, const std::vector<std::string> &env)
-{
-    pid_t pid = spawn(args, env);
-    int status = 0;
-    if (pid <= 0 || waitpid(pid, &status, 0) != pid)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-template <class F> bool eventually(F condition, std::chrono::milliseconds limit)
-{
-    auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (condition())
-            return true;
-        std::this_thread::sleep_for(50ms);
-    }
-    return condition();
-}
 
 // The screen of type 0 from the top of the title bar, in client coordinates of the work area.
 constexpr int screen_width = 176, screen_height = 220, title_height = 20;
@@ -247,26 +161,8 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     const std::vector<step> steps = reference_game();
     ASSERT_FALSE(HasFailure());
 
-    // Xvfb picks a free display and writes its number to the pipe.
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
-    xvfb = spawn({xvfb_path, "-displayfd", std::to_string(pipe_fds[1]), "-screen", "0",
-                  "800x600x24", "-nolisten", "tcp"},
-                 {});
-    close(pipe_fds[1]);
-    ASSERT_GT(xvfb, 0);
-    std::string number;
-    pollfd wait_for{pipe_fds[0], POLLIN, 0};
-    while (number.find('\n') == std::string::npos && poll(&wait_for, 1, 10000) > 0) {
-        char buffer[16];
-        ssize_t n = read(pipe_fds[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        number.append(buffer, std::size_t(n));
-    }
-    close(pipe_fds[0]);
-    ASSERT_NE(number.find('\n'), std::string::npos) << "Xvfb did not start";
-    std::string display_name = ":" + number.substr(0, number.find('\n'));
+    std::string display_name = start_xvfb(xvfb_path, xvfb);
+    ASSERT_FALSE(display_name.empty()) << "Xvfb did not start";
 
     // The program gets settings folders of its own: the reference game holds the others.
     std::filesystem::create_directories(root / "program-config");
@@ -282,27 +178,10 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     // (Xlib's default handler would end the test process).
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     Window window = 0;
-    auto find_named = [&](auto &self, Window under) -> Window {
-        char *window_name = nullptr;
-        if (XFetchName(display, under, &window_name) && window_name) {
-            bool same = std::string(window_name) == "Stonewit";
-            XFree(window_name);
-            if (same)
-                return under;
-        }
-        Window root_window, parent, *children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(display, under, &root_window, &parent, &children, &count))
-            return 0;
-        Window found = 0;
-        for (unsigned k = 0; k < count && !found; k++)
-            found = self(self, children[k]);
-        if (children)
-            XFree(children);
-        return found;
-    };
     ASSERT_TRUE(eventually(
-        [&] { return (window = find_named(find_named, DefaultRootWindow(display))) != 0; },
+        [&] {
+            return (window = find_named(display, DefaultRootWindow(display), "Stonewit")) != 0;
+        },
         10000ms))
         << "no window";
 
@@ -317,14 +196,6 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
                                   2 * screen_width, 2 * screen_height, AllPlanes, ZPixmap);
         if (!image)
             return f;
-        auto channel = [](unsigned long p, unsigned long mask) {
-            int shift = 0;
-            while (mask && !(mask & 1)) {
-                mask >>= 1;
-                shift++;
-            }
-            return int((p >> shift) & 0xff);
-        };
         for (int y = 0; y < screen_height; y++)
             for (int x = 0; x < screen_width; x++) {
                 unsigned long p = XGetPixel(image, 2 * x + 1, 2 * y + 1);
