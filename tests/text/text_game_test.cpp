@@ -1,36 +1,25 @@
 // The terminal game played by the real `stonewit --text` through a pipe:
 // a scripted session goes in, the whole transcript comes out.
+#include "child_process.h"
+
 #include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct session_result {
-    std::string output;
-    int status;
-};
+using stonewit::test::command_result;
+using stonewit::test::run_command;
 
-session_result play_session(const std::string &input, const char *arguments = "--text")
+command_result play_session(const std::string &input, const char *arguments = "--text")
 {
     // Tests run in parallel: each has its own input file.
     const std::string input_path = ::testing::TempDir() + "stonewit_text_" +
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::ofstream(input_path) << input;
-    const std::string command =
-        std::string("'") + STONEWIT_BINARY + "' " + arguments + " < '" + input_path + "'";
-    session_result result{"", -1};
-    std::FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    command_result result = run_command(std::string("'") + STONEWIT_BINARY + "' " + arguments +
+                                        " < '" + input_path + "'");
     std::remove(input_path.c_str());
     return result;
 }
@@ -47,7 +36,7 @@ std::string part(const std::string &output, const std::string &from)
 
 TEST(TextGame, AScriptedSessionThroughAPipe)
 {
-    session_result game = play_session("new 9\n"
+    command_result game = play_session("new 9\n"
                                        "e5\n"
                                        "E5\n"
                                        "J10\n"
@@ -82,7 +71,7 @@ TEST(TextGame, AScriptedSessionThroughAPipe)
 TEST(TextGame, TwoPassesInARowEndTheGame)
 {
     // On 3 x 3 the computer fills the lower right and then has nothing left.
-    session_result game = play_session("new 3\npass\npass\npass\npass\npass\npass\nd4\n");
+    command_result game = play_session("new 3\npass\npass\npass\npass\npass\npass\nd4\n");
     EXPECT_EQ(game.status, 0);
     EXPECT_NE(game.output.find("> You pass.\nThe computer passes.\n"), std::string::npos);
     EXPECT_NE(game.output.find("Last move: White passed\n"
@@ -99,7 +88,7 @@ TEST(TextGame, TwoPassesInARowEndTheGame)
 
 TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
 {
-    session_result game = play_session("new 9 2\nnew 5 2\nnew 22\nnew x\n");
+    command_result game = play_session("new 9 2\nnew 5 2\nnew 22\nnew x\n");
     EXPECT_EQ(game.status, 0);
     EXPECT_NE(game.output.find("New game on 9 x 9, komi 0.5, handicap 2.\n"
                                "The computer plays "),
@@ -115,7 +104,7 @@ TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
 
 TEST(TextGame, EndsCleanlyAtTheEndOfTheInputAndIsTheDefaultMode)
 {
-    session_result game = play_session("d4", "");
+    command_result game = play_session("d4", "");
     EXPECT_EQ(game.status, 0);
     EXPECT_NE(game.output.find("You play D4."), std::string::npos);
     EXPECT_EQ(game.output.substr(game.output.size() - 3), "> \n");

@@ -1,52 +1,28 @@
 // The window from the command line: `stonewit --headless --script FILE` runs it without a
 // display, driven by the script, and the options that go with it are checked.
+#include "child_process.h"
+#include "test_folder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace stonewit::test {
 namespace {
 
-struct run_result {
-    int status;
-    std::string output;
-};
-
 // Runs stonewit with the arguments (and private settings folders); its standard output.
-run_result run_stonewit(const std::string &arguments, const std::filesystem::path &folder)
+command_result run_stonewit(const std::string &arguments, const std::filesystem::path &folder)
 {
-    const std::string command = "XDG_CONFIG_HOME=" + (folder / "config").string() +
-                                " XDG_RUNTIME_DIR=" + (folder / "runtime").string() + " " +
-                                STONEWIT_PATH + " " + arguments + " 2>/dev/null";
-    run_result result{-1, {}};
-    std::FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return run_command("XDG_CONFIG_HOME=" + (folder / "config").string() +
+                       " XDG_RUNTIME_DIR=" + (folder / "runtime").string() + " " + STONEWIT_PATH +
+                       " " + arguments + " 2>/dev/null");
 }
 
 class command_line : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("stonewit-command-line-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder / "config");
-        std::filesystem::create_directories(folder / "runtime");
-    }
+    void SetUp() override { folder = make_test_folder("stonewit-command-line"); }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::filesystem::path folder;
 };
@@ -60,7 +36,8 @@ TEST_F(command_line, AScriptPlaysTheWindowWithoutADisplay)
                              "idle\n"
                              "shot "
                           << (folder / "board.png").string() << "\n";
-    run_result run = run_stonewit("--headless --script " + script.string() + " --seed 7", folder);
+    command_result run =
+        run_stonewit("--headless --script " + script.string() + " --seed 7", folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "Welcome to Stonewit!\n");
     EXPECT_TRUE(std::filesystem::exists(folder / "board.png"));
@@ -73,7 +50,7 @@ TEST_F(command_line, TheStoredLayoutChoosesTheScreenOfTheNextStart)
     std::ofstream(choose) << "menu 40029\nidle\nkey RIGHT\nidle\nmenu 1\nidle\n";
     std::ofstream(look) << "text\n";
     ASSERT_EQ(run_stonewit("--headless --script " + choose.string(), folder).status, 0);
-    run_result run = run_stonewit("--headless --script " + look.string(), folder);
+    command_result run = run_stonewit("--headless --script " + look.string(), folder);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "Welcome to\nStonewit!\n") << "the two-line texts of 320 x 240";
 }
@@ -82,7 +59,7 @@ TEST_F(command_line, AScriptLineThatCannotBeCarriedOutEndsTheScript)
 {
     const std::filesystem::path script = folder / "game.txt";
     std::ofstream(script) << "text\nmenu 12345\ntext\n";
-    run_result run = run_stonewit("--headless --script " + script.string(), folder);
+    command_result run = run_stonewit("--headless --script " + script.string(), folder);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "Welcome to Stonewit!\n");
 }

@@ -179,9 +179,7 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     Window window = 0;
     ASSERT_TRUE(eventually(
-        [&] {
-            return (window = find_named(display, DefaultRootWindow(display), "Stonewit")) != 0;
-        },
+        [&] { return (window = find_named(display, DefaultRootWindow(display), "Stonewit")) != 0; },
         10000ms))
         << "no window";
 
