@@ -146,6 +146,50 @@ int checked_resolution(HWND dialog)
     return 0;
 }
 
+void show_resolution(HWND dialog)
+{
+    resolution_type = stored_resolution_type();
+    bool offered = resolution_type >= 0 && resolution_type < RESOLUTION_TYPES;
+    check(dialog, resolution_button(offered ? resolution_type : 0));
+}
+
+void take_resolution(HWND dialog)
+{
+    resolution_type = checked_resolution(dialog);
+    write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
+                         DWORD(resolution_type));
+    compute_layout(resolution_type);
+    // The emulated device takes the screen the chosen layout is made for.
+    platform::set_screen_type(resolution_type);
+}
+
+// A dialog of settings with OK and Cancel on its menu bar: `show` fills it in, `take` applies
+// it on OK; either way the main window is repainted. The Back key stays in the dialog.
+INT_PTR settings_dialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam, void (*show)(HWND),
+                        void (*take)(HWND))
+{
+    switch (message) {
+    case WM_INITDIALOG: {
+        show(dialog);
+        HWND menu_bar = nullptr;
+        if (start_dialog(dialog, &menu_bar))
+            take_back_key(menu_bar);
+        return TRUE;
+    }
+    case WM_HOTKEY:
+        return forward_back_key(message, wparam, lparam);
+    case WM_COMMAND:
+        if (LOWORD(wparam) != IDOK && LOWORD(wparam) != IDCANCEL)
+            return FALSE;
+        if (LOWORD(wparam) == IDOK)
+            take(dialog);
+        end_and_repaint(dialog, LOWORD(wparam));
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 } // namespace
 
 void new_game_setup(float komi)
@@ -242,65 +286,12 @@ INT_PTR new_dialog(HWND dialog, UINT message, WPARAM wparam, LPARAM)
 
 INT_PTR options_dialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        show_depths(dialog);
-        HWND menu_bar = nullptr;
-        if (start_dialog(dialog, &menu_bar))
-            take_back_key(menu_bar);
-        return TRUE;
-    }
-    case WM_HOTKEY:
-        return forward_back_key(message, wparam, lparam);
-    case WM_COMMAND:
-        if (LOWORD(wparam) == IDOK) {
-            take_depths(dialog);
-            end_and_repaint(dialog, IDOK);
-            return TRUE;
-        }
-        if (LOWORD(wparam) == IDCANCEL) {
-            end_and_repaint(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return settings_dialog(dialog, message, wparam, lparam, show_depths, take_depths);
 }
 
 INT_PTR resolution_dialog(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
-    switch (message) {
-    case WM_INITDIALOG: {
-        resolution_type = stored_resolution_type();
-        bool offered = resolution_type >= 0 && resolution_type < RESOLUTION_TYPES;
-        check(dialog, resolution_button(offered ? resolution_type : 0));
-        HWND menu_bar = nullptr;
-        if (start_dialog(dialog, &menu_bar))
-            take_back_key(menu_bar);
-        return TRUE;
-    }
-    case WM_HOTKEY:
-        return forward_back_key(message, wparam, lparam);
-    case WM_COMMAND:
-        if (LOWORD(wparam) == IDOK) {
-            resolution_type = checked_resolution(dialog);
-            write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
-                                 DWORD(resolution_type));
-            compute_layout(resolution_type);
-            // The emulated device takes the screen the chosen layout is made for.
-            platform::set_screen_type(resolution_type);
-            end_and_repaint(dialog, IDOK);
-            return TRUE;
-        }
-        if (LOWORD(wparam) == IDCANCEL) {
-            end_and_repaint(dialog, IDCANCEL);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return settings_dialog(dialog, message, wparam, lparam, show_resolution, take_resolution);
 }
 
 INT_PTR text_dialog(HWND dialog, UINT message, WPARAM wparam, LPARAM)
