@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,22 +21,6 @@ namespace stonewit::testing {
 
 inline eye_table &table_of(int colour) { return colour == BLACK ? black_eye : white_eye; }
 inline int eye_colour_of(int colour) { return colour == BLACK ? BLACK_CAVE : WHITE_CAVE; }
-
-inline std::vector<std::string> diagram_rows(const char *diagram)
-{
-    std::vector<std::string> rows;
-    std::istringstream in(diagram);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string row;
-        for (char c : line)
-            if (c != ' ' && c != '\t' && c != '\r')
-                row += c;
-        if (!row.empty())
-            rows.push_back(row);
-    }
-    return rows;
-}
 
 inline int diagram_size(const char *diagram)
 {

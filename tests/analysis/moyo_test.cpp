@@ -13,25 +13,8 @@
 namespace stonewit {
 namespace {
 
+using testing::diagram_rows;
 using testing::point_map;
-
-// The rows of a diagram without blanks.
-std::vector<std::string> diagram_rows(const char *diagram)
-{
-    std::vector<std::string> rows;
-    std::string row;
-    for (const char *c = diagram;; c++) {
-        if (*c == '\n' || *c == '\0') {
-            if (!row.empty())
-                rows.push_back(row);
-            row.clear();
-            if (*c == '\0')
-                return rows;
-        } else if (*c != ' ') {
-            row += *c;
-        }
-    }
-}
 
 // A dragon table written by hand: each letter of the diagram is one dragon of
 // the stones under it, with its origin at the letter's first point in

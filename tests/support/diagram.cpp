@@ -11,7 +11,7 @@
 
 namespace stonewit::testing {
 
-void setup_position(const char *diagram)
+std::vector<std::string> diagram_rows(const char *diagram)
 {
     std::vector<std::string> rows;
     std::istringstream in(diagram);
@@ -24,6 +24,12 @@ void setup_position(const char *diagram)
         if (!row.empty())
             rows.push_back(row);
     }
+    return rows;
+}
+
+void setup_position(const char *diagram)
+{
+    const std::vector<std::string> rows = diagram_rows(diagram);
     int size = static_cast<int>(rows.size());
     fix_random_seed(true, 12345);
     ASSERT_TRUE(start_new_game(size, 5.5F, WHITE)) << "bad diagram size " << size;

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace stonewit::testing {
+
+// The rows of a diagram without blanks, empty lines left out.
+std::vector<std::string> diagram_rows(const char *diagram);
 
 // Starts a fresh game (seeded, so keys repeat) and puts the diagram's stones
 // straight on the board; the position key is recomputed afterwards.
