@@ -24,8 +24,6 @@ colour_counts area_count;
 
 namespace {
 
-constexpr int AREA_DILATIONS = 4;
-constexpr int MOYO_EROSIONS = 10;
 constexpr int TERRITORY_EROSIONS = 11;
 constexpr int WEAK_AREA_SPACES = 20;
 constexpr int WEAK_AREA = 2;
@@ -123,9 +121,9 @@ void estimate_moyo(int colour)
     build_areas(areavalue, area_map, areas);
     area_count = count_areas(areas);
 
-    // The moyo map's five dilations continue the area map's four.
+    // The moyo map's dilations continue the area map's.
     std::memcpy(moyovalue, areavalue, sizeof moyovalue);
-    dilate_influence(moyovalue, 1);
+    dilate_influence(moyovalue, MOYO_DILATIONS - AREA_DILATIONS);
     erode_influence(moyovalue, MOYO_EROSIONS);
     moyo_count = count_influence(moyovalue);
 

@@ -79,6 +79,12 @@ struct area_list {
 
 using area_number_map = int[MAX_BOARD][MAX_BOARD];
 
+// How the seed becomes the area map (dilated) and the moyo map (dilated, then
+// eroded), for the estimate and for the moyo change of a move alike.
+constexpr int AREA_DILATIONS = 4;
+constexpr int MOYO_DILATIONS = 5;
+constexpr int MOYO_EROSIONS = 10;
+
 // n passes of growth of each colour's influence into the points next to it,
 // stopping where the colours meet; the board edge adds nothing.
 void dilate_influence(influence_map &map, int n);

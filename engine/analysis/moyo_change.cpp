@@ -10,9 +10,6 @@
 namespace stonewit {
 namespace {
 
-constexpr int MOYO_DILATIONS = 5;
-constexpr int AREA_DILATIONS = 4;
-constexpr int MOYO_EROSIONS = 10;
 constexpr int THIN_AREA_STONES = 2;
 constexpr int THIN_AREA_SPACES = 10;
 constexpr int LONE_STONE = 1;
