@@ -3,6 +3,7 @@
 #include "board/game.h"
 #include "board/record.h"
 #include "diagram.h"
+#include "shared_positions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -101,7 +102,7 @@ TEST(Handicap, PointsByBoardSizeAndCount)
     struct Case {
         int size;
         int asked;
-        std::vector<point> order;  // in the order they are recorded
+        std::vector<point> order; // in the order they are recorded
     };
     const Case cases[] = {
         {13, 9, {{3, 9}, {9, 3}, {3, 3}, {9, 9}, {6, 3}, {6, 9}, {3, 6}, {9, 6}, {6, 6}}},
@@ -146,18 +147,8 @@ TEST(Moves, UserMoveRefusesIllegalMovesAndChangesNothing)
 
 TEST(Moves, AComputerPassClearsTheKoAndAdvancesTheMoveNumber)
 {
-    // Both sides live; Black has just taken the ko at E5 and nothing is left
-    // for White to play.
-    testing::setup_position(R"(
-        . X X X X O O O .
-        X X X X X O O O O
-        X X X X X O O O O
-        X X X X X O O O O
-        X . X X O . O . O
-        X X X X X O O O O
-        X X X X X O O O O
-        X X X X X O O O O
-        . X X X X O O O .)");
+    // Both sides live; Black takes the ko and nothing is left for White to play.
+    testing::setup_position(testing::settled_with_a_ko);
     place_stone(4, 5, BLACK);
     ASSERT_EQ(ko_point, (point{4, 4}));
     std::string before = testing::board_diagram();

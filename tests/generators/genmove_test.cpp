@@ -7,6 +7,7 @@
 #include "generators/genmove.h"
 #include "generators/offer_move.h"
 #include "reading_check.h"
+#include "shared_positions.h"
 
 #include <array>
 #include <cstring>
@@ -33,22 +34,10 @@ chosen_move generate(int colour)
     });
 }
 
-// Both sides live with three eyes each; Black has just taken the ko at E5,
-// so White may not take back at once. Nothing is left to play.
-const char *const settled = R"(
-    . X X X X O O O .
-    X X X X X O O O O
-    X X X X X O O O O
-    X X X X X O O O O
-    X . X X O . O . O
-    X X X X X O O O O
-    X X X X X O O O O
-    X X X X X O O O O
-    . X X X X O O O .)";
-
+// Black has just taken the ko: nothing is left to play.
 void settled_after_the_ko()
 {
-    testing::setup_position(settled);
+    testing::setup_position(testing::settled_with_a_ko);
     place_stone(4, 5, BLACK);
 }
 
@@ -66,24 +55,11 @@ TEST(Genmove, PassesWhenNoGeneratorProposesAnything)
     EXPECT_EQ(record.proposal_count, 0);
 }
 
-// A race that Black has won already: Black's C1-C6 and White's D1-D6 are
-// shut in by the other's living wall, White with one outside liberty fewer.
-const char *const won_race = R"(
-    . O . O X . X . .
-    O O O O X X X X X
-    O O O X X X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O X X . . .)";
-
 // The first move of a new game: the board is empty, so the dragon analysis
 // does not run, and the dragons of the last analysed position are gone.
 TEST(Genmove, OnAnEmptyBoardPlaysForNoDragonOfTheLastPosition)
 {
-    testing::analyse_position(won_race);
+    testing::analyse_position(testing::won_race);
     // White's D-column dragon as a critical one with three half eyes and a
     // high value, its last half eye settled at A1.
     const point origin = dragon[4][3].origin;
@@ -107,7 +83,7 @@ TEST(Genmove, OnAnEmptyBoardPlaysForNoDragonOfTheLastPosition)
 
 TEST(Genmove, WithNothingToPlayReconsidersTheOpponentsDeadDragonsOfARace)
 {
-    testing::analyse_position(won_race);
+    testing::analyse_position(testing::won_race);
     ASSERT_EQ(dragon[4][3].status, DEAD);
     ASSERT_EQ(dragon[4][2].status, DEAD);
 

@@ -6,6 +6,7 @@
 #include "generators/generators.h"
 #include "generators/semeai.h"
 #include "reading_check.h"
+#include "shared_positions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +19,7 @@ using testing::point_map;
 using testing::restoring;
 using testing::vertex;
 using testing::vertex_text;
+using testing::won_race;
 
 // Black's string C1-C6 and White's D1-D6, each shut in by the other's living
 // wall: six outside liberties each (B1-B6 and E1-E6), none shared.
@@ -32,17 +34,7 @@ const char *const even_race = R"(
     O . X O . X . . .
     O . X O . X . . .)";
 
-// The same race with Black's wall on E1: White has five liberties.
-const char *const won_race = R"(
-    . O . O X . X . .
-    O O O O X X X X X
-    O O O X X X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O X X . . .)";
+// The same race with Black's wall on E1, White with five liberties: won_race.
 
 // The same race with White's wall on B1: Black has five liberties.
 const char *const lost_race = R"(

@@ -5,6 +5,7 @@
 #include "diagram.h"
 #include "generators/genmove.h"
 #include "gtp/gtp_engine.h"
+#include "shared_positions.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -39,16 +40,7 @@ TEST(ShapeGame, TheShapeSeersMoveIsPlayed)
 // takes one of their liberties from Black's wall in the E column.
 TEST(ShapeGame, TheReconsiderationAsksTheShapeSeerAgain)
 {
-    testing::setup_position(R"(
-        . O . O X . X . .
-        O O O O X X X X X
-        O O O X X X . . .
-        O . X O . X . . .
-        O . X O . X . . .
-        O . X O . X . . .
-        O . X O . X . . .
-        O . X O . X . . .
-        O . X O X X . . .)");
+    testing::setup_position(testing::won_race);
     const unsigned mask = trace_mask;
     trace_mask = TRACE_GENERAL;
     ::testing::internal::CaptureStderr();
