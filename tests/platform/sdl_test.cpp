@@ -61,13 +61,8 @@ TEST_F(sdl_backend, UnderXvfbAClickDrawsTheMarkAndOpensTheDialog)
     ASSERT_GT(demo, 0);
     Display *display = XOpenDisplay(display_name.c_str());
     ASSERT_NE(display, nullptr);
-    // Windows come and go while the tree is searched; an X error on one of them is no failure
-    // (Xlib's default handler would end the test process).
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    Window window = 0;
-    ASSERT_TRUE(eventually([&] {
-        return (window = find_named(display, DefaultRootWindow(display), "Stonewit demo")) != 0;
-    }));
+    const Window window = wait_for_window(display, "Stonewit demo", 5000ms);
+    ASSERT_NE(window, 0u) << "no window";
     int origin_x = 0, origin_y = 0;
     Window child;
     // Client pixel (x, y) of the work area: a 20-pixel title bar above it, zoom 2.

@@ -174,14 +174,8 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     ASSERT_GT(program_pid, 0);
     Display *display = XOpenDisplay(display_name.c_str());
     ASSERT_NE(display, nullptr);
-    // Windows come and go while the tree is searched; an X error on one of them is no failure
-    // (Xlib's default handler would end the test process).
-    XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
-    Window window = 0;
-    ASSERT_TRUE(eventually(
-        [&] { return (window = find_named(display, DefaultRootWindow(display), "Stonewit")) != 0; },
-        10000ms))
-        << "no window";
+    const Window window = wait_for_window(display, "Stonewit", 10000ms);
+    ASSERT_NE(window, 0u) << "no window";
 
     int origin_x = 0, origin_y = 0;
     // The screen as the window shows it, one pixel of each 2 x 2 block.
