@@ -1,28 +1,19 @@
 // The patc executable as the build runs it.
-#include <cstdio>
+#include "child_process.h"
+
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct run_result {
-    int status;
-    std::string output; // stdout and stderr
-};
+using stonewit::test::command_result;
 
-run_result run_patc(const std::string &arguments)
+// Its standard output and error together, and its exit status.
+command_result run_patc(const std::string &arguments)
 {
-    const std::string command = std::string(PATC_EXECUTABLE) + " " + arguments + " 2>&1";
-    FILE *pipe = popen(command.c_str(), "r");
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        output += buffer;
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return stonewit::test::run_command(std::string(PATC_EXECUTABLE) + " " + arguments + " 2>&1");
 }
 
 // ctest runs each test in its own process, in parallel: give each test its own files.
@@ -58,7 +49,7 @@ protected:
 TEST_F(CommandLine, WritesTheTableOfGoodSources)
 {
     write(path("good.db"), "pattern P1\n X O\n . *\nanchor=1,2 helper=known_helper\n");
-    const run_result r = run_patc(arguments(path("good.cpp"), path("good.db")));
+    const command_result r = run_patc(arguments(path("good.cpp"), path("good.db")));
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(r.output, "");
     const std::string table = read(path("good.cpp"));
@@ -71,7 +62,7 @@ TEST_F(CommandLine, StopsWithTheErrorsOfBadSourcesAndWritesNothing)
     write(path("bad.db"), "pattern P1\n X O\n . *\nanchor=2,1\n\npattern P2\n X O\n . *\n"
                           "anchor=1,2 helper=unknown\n");
     write(path("bad.cpp"), "a table from an earlier build");
-    const run_result r = run_patc(arguments(path("bad.cpp"), path("bad.db")));
+    const command_result r = run_patc(arguments(path("bad.cpp"), path("bad.db")));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, path("bad.db") + ":4: anchor=2,1 is '.', not a stone\n" + path("bad.db") +
                             ":9: helper 'unknown' is not declared in the helper registry\n");
@@ -82,14 +73,14 @@ TEST_F(CommandLine, NeedsItsArgumentsAndReadableFiles)
 {
     EXPECT_EQ(run_patc("--kind shape").status, 2);
     EXPECT_EQ(run_patc("--kind joseki --table t --helpers h --output o").status, 2);
-    const run_result r = run_patc(arguments(path("none.cpp"), path("missing.db")));
+    const command_result r = run_patc(arguments(path("none.cpp"), path("missing.db")));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, "patc: cannot read " + path("missing.db") + "\n");
 }
 
 TEST_F(CommandLine, WritesAnEndedEmptyTableWithoutSources)
 {
-    const run_result r = run_patc(arguments(path("empty.cpp"), ""));
+    const command_result r = run_patc(arguments(path("empty.cpp"), ""));
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_NE(read(path("empty.cpp")).find("const pattern_rec test_db[] = {\n    {},\n};"),
               std::string::npos);
