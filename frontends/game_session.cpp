@@ -101,19 +101,13 @@ void game_session::go_to_move(int n)
 {
     if (n < 1)
         n = 1;
-    // The replay plays every capture again, so the counters start from zero.
-    captured_black = 0;
-    captured_white = 0;
-    // The replay places the stones again, and with them which colours played.
-    colours_played = 0;
     record_node *node = record_root;
     int stop = n;
-    int colour = replay_record(node, stop);
+    int colour = replay_game(node, stop);
     current_ = node;
     moves_played_ = stop == n ? n - 1 : stop;
     set_move_number(moves_played_);
     set_to_move(colour);
-    forget_per_move_caches();
 }
 
 recorded_move game_session::last_move(int back) const

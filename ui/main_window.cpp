@@ -167,16 +167,12 @@ void undo()
     int n = get_move_number() - 1;
     if (n < 1 || game_state != PLAYING)
         return;
-    captured_black = 0;
-    captured_white = 0;
-    colours_played = 0; // the replay places the stones, and with them who played, again
     current_node = record_root;
-    int colour = replay_record(current_node, n);
+    int colour = replay_game(current_node, n);
     // A pass taken back no longer counts towards the two that end the game.
     pass_count = passes_ending_at(current_node);
     set_to_move(colour);
     set_move_number(n - 1);
-    forget_per_move_caches();
     status_kind = STATUS_UNDONE;
     set_shown_numbers();
     marked_point = NO_POINT;

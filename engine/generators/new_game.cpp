@@ -45,4 +45,14 @@ void forget_per_move_caches()
     forget_fuseki_records();
 }
 
+int replay_game(record_node *&node, int &n)
+{
+    captured_black = 0;
+    captured_white = 0;
+    colours_played = 0;
+    const int colour = replay_record(node, n);
+    forget_per_move_caches();
+    return colour;
+}
+
 } // namespace stonewit

@@ -1,6 +1,8 @@
 // Starting a new game for the engine, as every front end does it.
 #pragma once
 
+#include "board/record.h"
+
 namespace stonewit {
 
 // Clears the board, the capture counters and the colours that have played, resets the game parameters to
@@ -16,5 +18,11 @@ bool start_new_game(int size, float komi, int computer_player);
 // this when it changes the position in another way (taking moves back, setting
 // up handicap stones).
 void forget_per_move_caches();
+
+// Takes the game back by replaying the record from an empty board, as
+// replay_record does (node, n and the colour to move returned alike): the
+// replay counts every capture and every colour that plays again from zero,
+// and the per-move caches are emptied.
+int replay_game(record_node *&node, int &n);
 
 } // namespace stonewit
