@@ -5,11 +5,12 @@
 
 namespace stonewit {
 
-// Clears the board, the capture counters and the colours that have played, resets the game parameters to
-// the given size, komi and computer colour, creates the reading cache if none
-// exists yet, redraws the position keys (which reseeds the random generator),
-// empties the reading cache and the per-move caches and starts a new game
-// record. Returns false (changing nothing) for a size outside 3..21.
+// Clears the board, the capture counters and the colours that have played,
+// resets the game parameters to the given size, komi and computer colour,
+// creates the reading cache if none exists yet, redraws the position keys
+// (which reseeds the random generator), empties the reading cache and the
+// per-move caches and starts a new game record. Returns false (changing
+// nothing) for a size outside 3..21.
 bool start_new_game(int size, float komi, int computer_player);
 
 // Empties the caches stamped with the move number (safe moves, stone power,
