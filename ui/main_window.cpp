@@ -304,8 +304,9 @@ int stonewit_main(HINSTANCE instance, int show_command)
         if (TranslateAcceleratorW(msg.hwnd, accelerators, &msg))
             continue;
         TranslateMessage(&msg);
-        // Taps are ignored while the computer thinks.
-        if (msg.message == WM_LBUTTONDOWN && busy)
+        // Taps on the board are ignored while the computer thinks; the menu bar still opens,
+        // so that File>Exit can end a long turn (the other commands wait, see `command`).
+        if (msg.message == WM_LBUTTONDOWN && busy && msg.hwnd == main_window)
             continue;
         DispatchMessageW(&msg);
     }

@@ -88,6 +88,24 @@ TEST_F(ui_test, TapsKeysAndCommandsAreIgnoredWhileTheComputerThinks)
     EXPECT_EQ(status_kind, STATUS_WELCOME);
 }
 
+// A turn can last minutes: the menu bar still opens with a tap, and File>Exit ends the
+// program, while taps on the board stay dropped.
+TEST_F(ui_test, WhileTheComputerThinksTheMenuBarOpensAndExitEndsTheProgram)
+{
+    start_program();
+    busy = true;
+    tap_point(3, 3);
+    headless::tap(15, 190); // "File", the first button of the menu bar
+    idle();
+    headless::press_key(VK_DOWN);
+    headless::press_key(VK_DOWN); // "New...", then "Exit"
+    headless::press_key(VK_RETURN);
+    EXPECT_EQ(WaitForSingleObject(program, 10000), WAIT_OBJECT_0);
+    EXPECT_EQ(board[3][3], EMPTY);
+    program = nullptr;
+    busy = false;
+}
+
 // The turn is handed over when the move is played: a tap queued right behind it waits like
 // any tap while the other side is to move, however soon the thinking thread wakes.
 TEST_F(ui_test, ATapQueuedBehindAMoveNeverPlaysForTheSameSideAgain)
