@@ -9,6 +9,7 @@
 #include "screen.h"
 #include "utf8.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -46,13 +47,48 @@ POINT work_origin()
 struct script_program {
     app_entry entry;
     int result = 0;
+    std::atomic<bool> ended{false};
 };
 
 DWORD run_program(LPVOID param)
 {
     auto *program = static_cast<script_program *>(param);
     program->result = program->entry(program_instance(), SW_SHOW);
+    program->ended = true; // the thread's exit, right after, wakes the waiting script
     return 0;
+}
+
+// Runs the calling thread's own messages until every thread of the window system waits with
+// nothing to do, or until `stop` (asked under the window lock) says so. False on timeout
+// (milliseconds; 0 waits as long as it takes).
+bool run_until(unsigned timeout_ms, const std::function<bool()> &stop)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    lock_guard lock(window_lock());
+    thread_record &me = current_thread_locked();
+    for (;;) {
+        if (process_sent_locked(lock, me))
+            continue;
+        // The calling thread's own messages run here, except WM_QUIT, which stays queued.
+        bool quit = std::exchange(me.quit, false);
+        MSG msg;
+        bool got = take_message_locked(me, &msg);
+        me.quit = quit;
+        if (got) {
+            lock.unlock();
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+            lock.lock();
+            continue;
+        }
+        if (idle_locked(&me) || (stop && stop()))
+            return true;
+        if (timeout_ms == 0)
+            idle_changed().wait(lock);
+        else if (idle_changed().wait_until(lock, deadline) == std::cv_status::timeout &&
+                 !idle_locked(&me) && !(stop && stop()))
+            return false;
+    }
 }
 
 bool key_of_name(const std::string &name, UINT &vk)
@@ -93,8 +129,9 @@ bool nothing_more(std::istringstream &in)
     return !(in >> rest);
 }
 
-// One line of a script; false with the reason when it cannot be carried out.
-bool run_action(const std::string &line, std::string &problem)
+// One line of a script; false with the reason when it cannot be carried out. `idle` also
+// ends when `ended` says the program has.
+bool run_action(const std::string &line, std::string &problem, const std::function<bool()> &ended)
 {
     std::istringstream in(line);
     std::string action;
@@ -129,7 +166,7 @@ bool run_action(const std::string &line, std::string &problem)
             problem = "idle takes nothing more";
             return false;
         }
-        headless::run_until_idle();
+        run_until(0, ended);
     } else if (action == "shot") {
         std::string file;
         if (!(in >> file) || !nothing_more(in)) {
@@ -205,10 +242,13 @@ int run_headless_script(const std::string &script_path, const launch_options &op
     set_screen_type(options.screen_type);
     auto *program = new script_program{entry}; // freed once the program's thread has ended
     HANDLE thread = CreateThread(nullptr, 0, run_program, program, 0, nullptr);
-    headless::run_until_idle();
+    // Once the program has ended (File>Exit), a computer turn that reads on keeps its thread
+    // busy: the script neither waits for it nor carries out more lines.
+    const std::function<bool()> ended = [program] { return program->ended.load(); };
+    run_until(0, ended);
 
     int status = 0;
-    for (std::size_t k = 0; k < lines.size() && status == 0; k++) {
+    for (std::size_t k = 0; k < lines.size() && status == 0 && !program->ended; k++) {
         std::string line = lines[k];
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
@@ -216,12 +256,12 @@ int run_headless_script(const std::string &script_path, const launch_options &op
         if (first == std::string::npos || line[first] == '#')
             continue;
         std::string problem;
-        if (!run_action(line.substr(first), problem)) {
+        if (!run_action(line.substr(first), problem, ended)) {
             std::fprintf(stderr, "%s:%zu: %s\n", script_path.c_str(), k + 1, problem.c_str());
             status = 1;
         }
     }
-    headless::run_until_idle();
+    run_until(0, ended);
     for (HWND main : main_windows())
         PostMessageW(main, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(thread, 5000) == WAIT_OBJECT_0)
@@ -251,35 +291,7 @@ void press_key(UINT vk, bool ctrl)
 
 bool choose_menu_command(int id) { return platform::choose_menu_command(id); }
 
-bool run_until_idle(unsigned timeout_ms)
-{
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    lock_guard lock(window_lock());
-    thread_record &me = current_thread_locked();
-    for (;;) {
-        if (process_sent_locked(lock, me))
-            continue;
-        // The calling thread's own messages run here, except WM_QUIT, which stays queued.
-        bool quit = std::exchange(me.quit, false);
-        MSG msg;
-        bool got = take_message_locked(me, &msg);
-        me.quit = quit;
-        if (got) {
-            lock.unlock();
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-            lock.lock();
-            continue;
-        }
-        if (idle_locked(&me))
-            return true;
-        if (timeout_ms == 0)
-            idle_changed().wait(lock);
-        else if (idle_changed().wait_until(lock, deadline) == std::cv_status::timeout &&
-                 !idle_locked(&me))
-            return false;
-    }
-}
+bool run_until_idle(unsigned timeout_ms) { return run_until(timeout_ms, nullptr); }
 
 COLORREF pixel(int x, int y)
 {

@@ -12,7 +12,7 @@ using namespace platform;
 
 const string_resource strings[] = {{1, L"Dialog"}, {2, L"File"}, {3, L"OK"}, {4, L"Cancel"}};
 const menu_item_resource file_items[] = {
-    {ID_TOGGLE, L"Toggle"}, {ID_DIALOG, L"Dialog..."}, {ID_EXIT, L"Exit"}};
+    {ID_TOGGLE, L"Toggle"}, {ID_DIALOG, L"Dialog..."}, {ID_EXIT, L"Exit"}, {ID_WORK, L"Work"}};
 const popup_resource popups[] = {{L"File", file_items}};
 const menu_resource menus[] = {{10, popups}};
 const menubar_button_resource main_buttons[] = {
@@ -195,6 +195,15 @@ LRESULT window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
             return 0;
         case ID_EXIT:
             SendMessageW(hwnd, WM_CLOSE, 0, 0);
+            return 0;
+        case ID_WORK:
+            // Like a long computer turn: a thread that never waits for the window system.
+            working = true;
+            CreateThread(nullptr, 0, [](LPVOID) -> DWORD {
+                while (working)
+                    std::this_thread::yield();
+                return 0;
+            }, nullptr, 0, nullptr);
             return 0;
         default:
             return DefWindowProcW(hwnd, message, wparam, lparam);

@@ -5,6 +5,7 @@
 
 #include "wince.h"
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,6 +21,7 @@ constexpr int ID_TOGGLE = 40001;
 constexpr int ID_DIALOG = 40002;
 constexpr int ID_EXIT = 40003;
 constexpr int ID_BROKEN_DIALOG = 40004; // a dialog whose menu bar is missing
+constexpr int ID_WORK = 40005;           // starts a thread that computes until told to stop
 constexpr int ID_DIALOG_BUTTON = 40010;
 constexpr int ID_FILE_BUTTON = 40011;
 // Controls of the dialog.
@@ -44,6 +46,9 @@ struct demo_state {
     LPARAM list_data = 0;
     std::wstring edit_text;
 };
+
+// The thread that ID_WORK starts computes while this holds.
+inline std::atomic<bool> working{false};
 
 demo_state &state();
 

@@ -1,7 +1,10 @@
 // The headless script driver, run on the demo.
 #include "test_support.h"
 
+#include <chrono>
 #include <fstream>
+#include <future>
+#include <thread>
 
 namespace stonewit::test {
 namespace {
@@ -108,6 +111,29 @@ TEST_F(script_test, AGrayedMenuCommandIsAnError)
     std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, 1);
     EXPECT_NE(err.find(":1: menu command 12345"), std::string::npos) << err;
+}
+
+// Exit while a thread of the program computes on (as in a long computer turn): the script ends
+// with the program instead of waiting for that thread. A watchdog stops the thread after 30 s,
+// so that a script that waits for it still ends, and the test fails.
+TEST_F(script_test, AScriptEndsWithTheProgramWhileAThreadStillComputes)
+{
+    std::promise<void> script_ended;
+    std::atomic<bool> watchdog_fired{false};
+    std::thread watchdog([&, ended = script_ended.get_future()] {
+        if (ended.wait_for(std::chrono::seconds(30)) == std::future_status::timeout) {
+            watchdog_fired = true;
+            demo::working = false;
+        }
+    });
+    int status = run("menu " + std::to_string(demo::ID_WORK) + "\nmenu " +
+                     std::to_string(demo::ID_EXIT) + "\nidle\ntap 5 5\n");
+    script_ended.set_value();
+    watchdog.join();
+    demo::working = false;
+    EXPECT_FALSE(watchdog_fired) << "the script waited for the computing thread";
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(demo::state().taps.empty()) << "no line runs once the program has ended";
 }
 
 TEST_F(script_test, AMissingScriptIsReported)
