@@ -735,7 +735,8 @@ HWND CreateWindowExW(DWORD ex_style, LPCWSTR class_name, LPCWSTR title, DWORD st
             w->pixels = std::make_shared<surface>(w->rect.right - w->rect.left,
                                                   w->rect.bottom - w->rect.top, 0xffffff);
             g().z.push_back(w->handle);
-            claim = !w->owner && w->kind == window_kind::normal && !w->text.empty();
+            claim = !w->owner && w->kind == window_kind::normal && !w->text.empty() &&
+                    instances_shared();
         }
         hwnd = w->handle;
         rect = w->rect;
@@ -867,7 +868,7 @@ HWND FindWindowW(LPCWSTR class_name, LPCWSTR title)
         if ((!class_name || w->class_key == cls) && (!title || w->text == title))
             return w->handle;
     }
-    if (!class_name || !title)
+    if (!class_name || !title || !instances_shared())
         return nullptr;
     if (!instance_claimed_elsewhere(class_name, title))
         return nullptr;

@@ -4,6 +4,7 @@
 
 #include "core.h"
 #include "gdi.h"
+#include "instance.h"
 #include "menus.h"
 #include "png.h"
 #include "screen.h"
@@ -240,6 +241,9 @@ int run_headless_script(const std::string &script_path, const launch_options &op
         lines.push_back(line);
 
     set_screen_type(options.screen_type);
+    // A scripted run is the script's own program, never a copy of a window the user has open.
+    const bool shared = instances_shared();
+    share_instances(false);
     auto *program = new script_program{entry}; // freed once the program's thread has ended
     HANDLE thread = CreateThread(nullptr, 0, run_program, program, 0, nullptr);
     // Once the program has ended (File>Exit), a computer turn that reads on keeps its thread
@@ -268,6 +272,7 @@ int run_headless_script(const std::string &script_path, const launch_options &op
         delete program;
     else
         std::fprintf(stderr, "stonewit: the program did not end after its windows were closed\n");
+    share_instances(shared);
     return status;
 }
 

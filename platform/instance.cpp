@@ -3,6 +3,7 @@
 
 #include "registry.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <string>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -28,11 +30,36 @@ struct instance_claim {
 
 namespace {
 
+std::atomic<bool> sharing{true};
+
+// A folder of the user's own in the temporary folder: made with owner-only access, or, when
+// it is there already, used only if it is a real folder (no link) of this user's that nobody
+// else can write.
+std::optional<std::filesystem::path> private_temporary_folder()
+{
+    const char *tmp = std::getenv("TMPDIR");
+    std::filesystem::path folder = std::filesystem::path(tmp && tmp[0] == '/' ? tmp : "/tmp") /
+                                   ("stonewit-" + std::to_string(getuid()));
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return std::nullopt;
+    struct stat st;
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+        (st.st_mode & 077) != 0)
+        return std::nullopt;
+    return folder;
+}
+
+// Where the claims live: the first of the runtime folder, the settings folder and the private
+// temporary folder that can be used.
 std::optional<std::filesystem::path> claims_folder()
 {
     if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && runtime[0] == '/')
-        return std::filesystem::path(runtime) / "stonewit";
-    return settings_folder();
+        if (std::filesystem::path folder = std::filesystem::path(runtime) / "stonewit";
+            make_private_folder(folder))
+            return folder;
+    if (auto folder = settings_folder(); folder && make_private_folder(*folder))
+        return folder;
+    return private_temporary_folder();
 }
 
 // File names from a hash of the class and the title, so any text makes a safe name.
@@ -98,12 +125,16 @@ void close_claim(instance_claim *c)
 
 void instance_claim_deleter::operator()(instance_claim *claim) const { close_claim(claim); }
 
+void share_instances(bool shared) { sharing = shared; }
+
+bool instances_shared() { return sharing; }
+
 std::unique_ptr<instance_claim, instance_claim_deleter>
 claim_instance(std::wstring_view class_name, std::wstring_view title,
                std::function<void()> on_forward)
 {
     auto folder = claims_folder();
-    if (!folder || !make_private_folder(*folder))
+    if (!folder)
         return nullptr;
     std::string base = (*folder / claim_name(class_name, title)).string();
     std::unique_ptr<instance_claim, instance_claim_deleter> claim(new instance_claim);

@@ -2,9 +2,13 @@
 // taps, accelerators and the single-instance check across processes.
 #include "test_support.h"
 
+#include "instance.h"
+#include "test_folder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <sys/wait.h>
 #include <thread>
 
@@ -127,6 +131,22 @@ TEST_F(demo_test, ASecondProcessFindsTheWindowAndBringsItForward)
 TEST_F(platform_test, WithoutTheWindowASecondProcessFindsNothing)
 {
     EXPECT_EQ(find_from_another_process(), 3);
+}
+
+// Neither a runtime folder nor a usable settings folder (the settings path runs through a
+// file): the claim falls back to a private folder in the temporary folder, so that a second
+// copy still finds the first.
+TEST_F(platform_test, WithoutAUsableFolderTheClaimFallsBackToATemporaryOne)
+{
+    std::ofstream(root / "file") << "not a folder";
+    setenv("XDG_CONFIG_HOME", (root / "file" / "config").c_str(), 1);
+    unsetenv("XDG_RUNTIME_DIR");
+    auto claim = claim_instance(L"FallbackTest", L"Fallback title", {});
+    EXPECT_NE(claim, nullptr);
+    EXPECT_TRUE(instance_claimed_elsewhere(L"FallbackTest", L"Fallback title"));
+    claim.reset();
+    EXPECT_FALSE(instance_claimed_elsewhere(L"FallbackTest", L"Fallback title"));
+    use_settings_folders(root);
 }
 
 TEST_F(demo_test, FindWindowInTheSameProcessMatchesClassAndTitle)

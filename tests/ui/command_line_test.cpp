@@ -1,10 +1,12 @@
 // The window from the command line: `stonewit --headless --script FILE` runs it without a
 // display, driven by the script, and the options that go with it are checked.
 #include "child_process.h"
+#include "instance.h"
 #include "test_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +63,23 @@ TEST_F(command_line, AScriptLineThatCannotBeCarriedOutEndsTheScript)
     std::ofstream(script) << "text\nmenu 12345\ntext\n";
     command_result run = run_stonewit("--headless --script " + script.string(), folder);
     EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "Welcome to Stonewit!\n");
+}
+
+// The user's window is open (its claim held here, where the program would hold it): a script
+// still runs a program of its own.
+TEST_F(command_line, AScriptRunsItsOwnProgramWhileTheWindowIsOpen)
+{
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (folder / "runtime").c_str(), 1);
+    auto claim = platform::claim_instance(L"Stonewit", L"Stonewit", {});
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_RUNTIME_DIR");
+    ASSERT_NE(claim, nullptr);
+    const std::filesystem::path script = folder / "game.txt";
+    std::ofstream(script) << "text\n";
+    command_result run = run_stonewit("--headless --script " + script.string(), folder);
+    EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, "Welcome to Stonewit!\n");
 }
 
