@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <cwctype>
 #include <random>
 #include <set>
@@ -964,6 +965,9 @@ LRESULT DispatchMessageW(const MSG *msg)
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
+    case WM_PLATFORM_RUN:
+        (*reinterpret_cast<const std::function<void()> *>(lparam))();
+        return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
         return 0;

@@ -169,4 +169,9 @@ void set_foreground_hook(std::function<void()> hook);
 // Every unowned top-level window, for closing the program from outside.
 std::vector<HWND> main_windows();
 
+// A platform message that runs a task on the window's thread: SendMessageW(window,
+// WM_PLATFORM_RUN, 0, LPARAM(&task)) with a std::function<void()> task, which
+// DefWindowProcW calls. Window procedures pass it on as any message they do not handle.
+constexpr UINT WM_PLATFORM_RUN = 0x03f0;
+
 } // namespace stonewit::platform

@@ -219,7 +219,16 @@ std::wstring current_status_text()
         std::lock_guard<std::mutex> guard(status().lock);
         source = status().source;
     }
-    return source ? source() : std::wstring();
+    if (!source)
+        return {};
+    // The text is formatted on the program's window thread, which also paints it.
+    std::vector<HWND> windows = main_windows();
+    if (windows.empty())
+        return source();
+    std::wstring text;
+    const std::function<void()> format = [&] { text = source(); };
+    SendMessageW(windows.front(), WM_PLATFORM_RUN, 0, reinterpret_cast<LPARAM>(&format));
+    return text;
 }
 
 int run_headless(const launch_options &options, app_entry entry)

@@ -157,6 +157,7 @@ LRESULT window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
     switch (message) {
     case WM_CREATE: {
         s.log.push_back("WM_CREATE");
+        s.window_thread = std::this_thread::get_id();
         SHMENUBARINFO bar{};
         bar.cbSize = sizeof bar;
         bar.hwndParent = hwnd;

@@ -41,6 +41,7 @@ struct demo_state {
     HWND main{};
     HMENU file_menu{};
     std::thread::id answered_on;
+    std::thread::id window_thread; // where the main window was created
     INT_PTR dialog_result = 0;
     bool blue_chosen = false, checked = false;
     LPARAM list_data = 0;

@@ -136,6 +136,20 @@ TEST_F(script_test, AScriptEndsWithTheProgramWhileAThreadStillComputes)
     EXPECT_TRUE(demo::state().taps.empty()) << "no line runs once the program has ended";
 }
 
+// The program paints its status text on its window thread: `text` formats it there too.
+TEST_F(script_test, TheTextIsFormattedOnTheWindowsThread)
+{
+    std::thread::id formatted_on;
+    set_status_text_source([&formatted_on] {
+        formatted_on = std::this_thread::get_id();
+        return std::wstring(L"status");
+    });
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run("text\n"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "status\n");
+    EXPECT_EQ(formatted_on, demo::state().window_thread);
+}
+
 TEST_F(script_test, AMissingScriptIsReported)
 {
     ::testing::internal::CaptureStderr();
