@@ -156,8 +156,8 @@ void show_resolution(HWND dialog)
 void take_resolution(HWND dialog)
 {
     resolution_type = checked_resolution(dialog);
-    write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
-                         DWORD(resolution_type));
+    resolution_stored = write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
+                                             DWORD(resolution_type));
     compute_layout(resolution_type);
     // The emulated device takes the screen the chosen layout is made for.
     platform::set_screen_type(resolution_type);
@@ -203,7 +203,9 @@ void new_game_setup(float komi)
     shown_move = NO_POINT;
     shown_first = 0;
     shown_second = 0;
-    resolution_type = stored_resolution_type();
+    // A layout that could not be stored stays in use for the rest of the session.
+    if (resolution_stored)
+        resolution_type = stored_resolution_type();
     compute_layout(resolution_type);
 }
 

@@ -5,6 +5,7 @@
 namespace stonewit::ui {
 
 int resolution_type = 0;
+bool resolution_stored = true;
 layout_values layout{};
 
 namespace {

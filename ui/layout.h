@@ -17,6 +17,8 @@ struct layout_values {
 // The stored screen layout type (types other than 1 to 5 are laid out as type 0) and the
 // layout of the current display_size in it.
 extern int resolution_type;
+// False once the chosen type could not be stored: it then stays in use for the session.
+extern bool resolution_stored;
 extern layout_values layout;
 
 // Sets layout from the table for the type and display_size.

@@ -222,7 +222,8 @@ LRESULT command(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
         run_dialog(IDD_OPTIONS, options_dialog);
         return 0;
     case IDM_RESOLUTION:
-        run_dialog(IDD_RESOLUTION, resolution_dialog);
+        if (run_dialog(IDD_RESOLUTION, resolution_dialog) == IDOK && !resolution_stored)
+            run_dialog(IDD_NOT_STORED, text_dialog);
         return 0;
     default:
         return DefWindowProcW(hwnd, message, wparam, lparam);

@@ -164,17 +164,25 @@ const DLGITEMTEMPLATE game_over_items[] = {
      L"click on any group to toggle its status.\n\nAfter you are done, select Edit>Pass."},
 };
 
+const DLGITEMTEMPLATE not_stored_items[] = {
+    {SS_LEFT, 0, 2, 4, 98, 80, no_id, L"STATIC",
+     L"The screen layout could not be stored in the settings folder. It stays in use until "
+     L"Stonewit ends; the next start shows the layout stored before."},
+};
+
 const DLGTEMPLATE new_dialog = dialog(102, 170, L"New", new_items);
 const DLGTEMPLATE options_dialog = dialog(102, 86, L"Options", options_items);
 const DLGTEMPLATE resolution_dialog = dialog(102, 170, L"Resolution", resolution_items);
 const DLGTEMPLATE help_dialog = dialog(102, 357, L"Help", help_items);
 const DLGTEMPLATE about_dialog = dialog(102, 318, L"About Stonewit", about_items);
 const DLGTEMPLATE game_over_dialog = dialog(102, 127, L"Game Over", game_over_items);
+const DLGTEMPLATE not_stored_dialog = dialog(102, 90, L"Settings not stored", not_stored_items);
 
 const dialog_resource dialogs[] = {
     {IDD_ABOUT, &about_dialog},         {IDD_NEW, &new_dialog},
     {IDD_GAME_OVER, &game_over_dialog}, {IDD_HELP, &help_dialog},
     {IDD_OPTIONS, &options_dialog},     {IDD_RESOLUTION, &resolution_dialog},
+    {IDD_NOT_STORED, &not_stored_dialog},
 };
 
 } // namespace

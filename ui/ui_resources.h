@@ -38,6 +38,7 @@ constexpr WORD IDD_GAME_OVER = 110;
 constexpr WORD IDD_HELP = 111;
 constexpr WORD IDD_OPTIONS = 117;
 constexpr WORD IDD_RESOLUTION = 118;
+constexpr WORD IDD_NOT_STORED = 119; // the layout chosen could not be stored
 
 // Controls of the New dialog.
 constexpr int IDC_BLACK = 1004;

@@ -401,6 +401,26 @@ TEST_F(ui_test, ResolutionStoresTheTypeAndLaysTheBoardOutAgain)
     EXPECT_EQ(pixel_at_point(2, 2, 1, 1), black);
 }
 
+// The settings folder cannot be written (its path runs through a file): the user is told, and
+// the layout chosen stays in use, also in the next game.
+TEST_F(ui_test, ALayoutThatCannotBeStoredIsReportedAndStaysInUse)
+{
+    std::ofstream(root / "file") << "not a folder";
+    setenv("XDG_CONFIG_HOME", (root / "file" / "config").c_str(), 1);
+    start_program();
+    ASSERT_NE(open_dialog(IDM_RESOLUTION, L"Resolution"), nullptr);
+    headless::press_key(VK_RIGHT); // "320 x 240"
+    idle();
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_NE(FindWindowW(nullptr, L"Settings not stored"), nullptr);
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(FindWindowW(nullptr, L"Settings not stored"), nullptr);
+    new_game(9, 0, true);
+    EXPECT_EQ(resolution_type, 1);
+    EXPECT_EQ(platform::current_screen_type(), 1);
+    EXPECT_EQ(layout.spacing, 20) << "the 9 x 9 board of the 320 x 240 layout";
+}
+
 TEST_F(ui_test, ResolutionStoresTypeZeroWhateverTheRegistryHeld)
 {
     write_stored_resolution(4);

@@ -38,6 +38,7 @@ void reset_ui_state()
     black_score = white_score = 0;
     busy = false;
     resolution_type = 0;
+    resolution_stored = true;
     compute_layout(0);
     depth_setting = depth_settings{};
     apply_depth_settings();
