@@ -36,6 +36,8 @@ int run_window(const stonewit::program_options &options)
         int result = platform::run_with_sdl(launch, ui::stonewit_main);
         if (result >= 0)
             return result;
+        if (result == platform::ZOOM_TOO_LARGE)
+            return 64;
         std::fputs("stonewit: no window could be opened; playing in the terminal\n", stderr);
     }
     text_game().run(std::cin, std::cout);

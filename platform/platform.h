@@ -37,11 +37,21 @@ struct launch_options {
     int zoom = 0; // SDL only: 0 chooses the largest integer zoom that fits the desktop
 };
 
+// The largest integer zoom at which the screen, with room for the desktop's window frame, fits
+// a desktop area of that size (at least 1).
+int largest_fitting_zoom(screen_size screen, int desktop_width, int desktop_height);
+
+// The zoom to show the screen at: the one asked for (0: none) while it fits, else the largest
+// that fits.
+int zoom_for(int requested, screen_size screen, int desktop_width, int desktop_height);
+
 // Whether this build has the SDL2 backend.
 bool sdl_backend_built();
 
 // Opens a real window through SDL2 and runs the entry on the calling thread. Returns the
-// entry's result, or -1 (without running it) when no window can be opened.
+// entry's result, or (without running it) -1 when no window can be opened and
+// ZOOM_TOO_LARGE when the zoom asked for does not fit the desktop (a message says so).
+constexpr int ZOOM_TOO_LARGE = -2;
 int run_with_sdl(const launch_options &options, app_entry entry);
 
 // Runs the entry on the calling thread with the headless backend.

@@ -29,6 +29,19 @@ screen_size screen_size_of_type(int type)
 
 int bar_height_of_type(int type) { return screen_size_of_type(type).height <= 240 ? 20 : 26; }
 
+int largest_fitting_zoom(screen_size screen, int desktop_width, int desktop_height)
+{
+    // Room for the window frame of the desktop.
+    int zoom = std::min((desktop_width - 16) / screen.width, (desktop_height - 64) / screen.height);
+    return std::max(1, zoom);
+}
+
+int zoom_for(int requested, screen_size screen, int desktop_width, int desktop_height)
+{
+    int largest = largest_fitting_zoom(screen, desktop_width, desktop_height);
+    return requested > 0 && requested <= largest ? requested : largest;
+}
+
 screen_geometry screen_locked()
 {
     screen_size size = screen_size_of_type(screen_type_value);

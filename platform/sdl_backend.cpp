@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -22,7 +23,7 @@ namespace {
 struct backend_state {
     std::mutex lock;
     std::condition_variable changed;
-    int started = 0; // 1 running, -1 failed
+    int started = 0; // 1 running, -1 failed, ZOOM_TOO_LARGE
     std::atomic<bool> stop{false};
     std::atomic<bool> raise{false};
 };
@@ -54,14 +55,32 @@ UINT virtual_key(SDL_Keycode key)
     }
 }
 
-int fitting_zoom(screen_size size)
+// The desktop area windows may take; false when SDL cannot tell.
+bool usable_desktop(SDL_Rect &usable) { return SDL_GetDisplayUsableBounds(0, &usable) == 0; }
+
+// The zoom for the screen: the one asked for while it fits, else the largest that fits (2 when
+// the desktop's size is unknown and none was asked for).
+int zoom_on_desktop(int requested, screen_size size)
 {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return 2;
-    // Room for the window frame of the desktop.
-    int zoom = std::min((usable.w - 16) / size.width, (usable.h - 64) / size.height);
-    return std::max(1, zoom);
+    if (!usable_desktop(usable))
+        return requested > 0 ? requested : 2;
+    return zoom_for(requested, size, usable.w, usable.h);
+}
+
+// Moves the window back onto the desktop where its new size runs off it.
+void keep_on_desktop(SDL_Window *window)
+{
+    SDL_Rect usable;
+    if (!usable_desktop(usable))
+        return;
+    int x, y, w, h;
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &w, &h);
+    int nx = std::max(usable.x, std::min(x, usable.x + usable.w - w));
+    int ny = std::max(usable.y, std::min(y, usable.y + usable.h - h));
+    if (nx != x || ny != y)
+        SDL_SetWindowPosition(window, nx, ny);
 }
 
 void present(SDL_Window *window, surface &screen, int zoom)
@@ -133,7 +152,16 @@ void backend_loop(const launch_options &options, backend_state &state)
         return;
     }
     screen_size size = screen_size_of_type(options.screen_type);
-    int zoom = options.zoom > 0 ? options.zoom : fitting_zoom(size);
+    int zoom = zoom_on_desktop(options.zoom, size);
+    if (options.zoom > 0 && zoom != options.zoom) {
+        std::fprintf(stderr,
+                     "stonewit: --zoom %d makes a window larger than the desktop; at most %d "
+                     "fits\n",
+                     options.zoom, zoom);
+        SDL_Quit();
+        report(ZOOM_TOO_LARGE);
+        return;
+    }
     SDL_Window *window =
         SDL_CreateWindow("Stonewit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          size.width * zoom, size.height * zoom, 0);
@@ -193,8 +221,11 @@ void backend_loop(const launch_options &options, backend_state &state)
             SDL_RaiseWindow(window);
         screen_size now = screen_size_of_type(current_screen_type());
         if (now.width != size.width || now.height != size.height) {
+            // The zoom is chosen again as at the start, and the window kept on the desktop.
             size = now;
+            zoom = zoom_on_desktop(options.zoom, size);
             SDL_SetWindowSize(window, size.width * zoom, size.height * zoom);
+            keep_on_desktop(window);
             expose = true;
         }
         if (std::wstring c = main_caption(); c != caption) {
@@ -226,7 +257,7 @@ int run_with_sdl(const launch_options &options, app_entry entry)
     }
     if (state.started < 0) {
         backend.join();
-        return -1;
+        return state.started;
     }
     set_foreground_hook([&state] { state.raise = true; });
     static char instance_tag;

@@ -149,6 +149,30 @@ TEST_F(platform_test, WithoutAUsableFolderTheClaimFallsBackToATemporaryOne)
     use_settings_folders(root);
 }
 
+// The SDL window's zoom, at the start and after a change of screen type: the zoom asked for
+// while it fits the desktop (with room for the frame), else the largest that fits.
+TEST(zoom, TheZoomAskedForHoldsWhileItFitsTheDesktop)
+{
+    const screen_size small = screen_size_of_type(0), landscape = screen_size_of_type(1),
+                      tall = screen_size_of_type(4);
+    struct zoom_case {
+        int requested;
+        screen_size screen;
+        int expected;
+    };
+    const zoom_case cases[] = {
+        {0, small, 4},     // 1280 x 1024: (1264 / 176, 960 / 220)
+        {2, small, 2},     {4, small, 4},   {5, small, 4},
+        {4, landscape, 3}, // 320 x 240 at 4 would be 1280 x 960
+        {0, tall, 1},      // 480 x 640 at 2 would be 960 x 1280
+        {3, tall, 1},
+    };
+    for (const zoom_case &c : cases)
+        EXPECT_EQ(zoom_for(c.requested, c.screen, 1280, 1024), c.expected)
+            << c.requested << " for " << c.screen.width << " x " << c.screen.height;
+    EXPECT_EQ(largest_fitting_zoom(tall, 800, 600), 1) << "at least 1, even where none fits";
+}
+
 TEST_F(demo_test, FindWindowInTheSameProcessMatchesClassAndTitle)
 {
     EXPECT_EQ(FindWindowW(demo::class_name, demo::title), demo::state().main);

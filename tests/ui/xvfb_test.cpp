@@ -5,6 +5,7 @@
 #include "ui_fixture.h"
 
 #include "child_process.h"
+#include "test_folder.h"
 #include "text.h"
 #include "ui_resources.h"
 
@@ -228,6 +229,31 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
     }
     XCloseDisplay(display);
 #endif
+}
+
+// On the 800 x 600 desktop of the test's X server a zoom of 8 makes a window of 1408 x 1760:
+// it is refused with a message instead of opening a window off the desktop.
+TEST(zoom_under_xvfb, AZoomTooLargeForTheDesktopIsRefused)
+{
+    if (!platform::sdl_backend_built())
+        GTEST_SKIP() << "built without SDL2";
+    std::string xvfb_path = find_program("Xvfb");
+    if (xvfb_path.empty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    pid_t xvfb = -1;
+    std::string display_name = start_xvfb(xvfb_path, xvfb);
+    ASSERT_FALSE(display_name.empty()) << "Xvfb did not start";
+    const std::filesystem::path folder = make_test_folder("stonewit-zoom");
+    command_result run = run_command("DISPLAY=" + display_name + " XDG_CONFIG_HOME=" +
+                                     (folder / "config").string() + " XDG_RUNTIME_DIR=" +
+                                     (folder / "runtime").string() + " " + STONEWIT_PATH +
+                                     " --zoom 8 2>&1 </dev/null");
+    stop(xvfb);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.status, 64);
+    EXPECT_NE(run.output.find("--zoom 8 makes a window larger than the desktop; at most 2 fits"),
+              std::string::npos)
+        << run.output;
 }
 
 } // namespace
