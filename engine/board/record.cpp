@@ -166,7 +166,7 @@ record_node *node_or_last(record_node *node)
     return node;
 }
 
-int replay_record(record_node *&node, int &n)
+int replay_record(record_node *&node, int &n, void (*after_each)(int moves))
 {
     clear_board();
     int colour = BLACK;
@@ -191,11 +191,16 @@ int replay_record(record_node *&node, int &n)
                 }
                 place_stone(i, j, colour);
                 colour = other_colour(colour);
+                if (after_each != nullptr)
+                    after_each(count);
             } else if (property_is(p, "AB") || property_is(p, "AW")) {
                 int i;
                 int j;
-                if (parse_sgf_point(value, i, j))
+                if (parse_sgf_point(value, i, j)) {
                     place_stone(i, j, property_is(p, "AB") ? BLACK : WHITE);
+                    if (after_each != nullptr)
+                        after_each(count);
+                }
             } else if (property_is(p, "PL")) {
                 colour = (value[0] == 'w' || value[0] == 'W') ? WHITE : BLACK;
             }

@@ -8,7 +8,7 @@ namespace stonewit {
 
 struct record_property {
     record_property *next;
-    char name[2];  // a one-letter name has a blank second character
+    char name[2]; // a one-letter name has a blank second character
     // The NUL-terminated value is stored right after the record.
 };
 
@@ -37,8 +37,9 @@ record_node *node_or_last(record_node *node);
 // Clears the board and replays the record from node, stopping before move
 // number n (counted from 1). Returns the colour to move; node ends at the
 // last node replayed, and n holds the number of moves replayed when the
-// record ended first.
-int replay_record(record_node *&node, int &n);
+// record ended first. When given, after_each is called after every setup
+// stone and every move replayed, with the number of moves replayed so far.
+int replay_record(record_node *&node, int &n, void (*after_each)(int moves) = nullptr);
 
 // Releases the whole record.
 void free_game_record();

@@ -133,6 +133,22 @@ point drawn_corner_point(int corner)
                  low_column(corner) ? lines.second - 1 : n - lines.second};
 }
 
+// Adds the corners whose region holds a stone to corners_taken; the opening
+// ends once all four are taken.
+void note_taken_corners()
+{
+    const int n = board_size;
+    const int w = n >= 18 ? 8 : n / 2;
+    for (int corner : SMALL_BOARD_CORNERS) {
+        const int top = low_row(corner) ? 0 : n - w;
+        const int left = low_column(corner) ? 0 : n - w;
+        if (!block_is_empty(top, top + w - 1, left, left + w - 1))
+            corners_taken |= corner;
+    }
+    if (corners_taken == ALL_CORNERS)
+        fuseki_ended = 1;
+}
+
 int whole_corner_move(int &i, int &j, int &best_value, int &tie_count)
 {
     const int n = board_size;
@@ -142,19 +158,10 @@ int whole_corner_move(int &i, int &j, int &best_value, int &tie_count)
         if (block_is_empty(h - 1, h + 1, h - 1, h + 1))
             result |= offer_move(point{h, h}, 90, i, j, best_value, tie_count);
     }
-    const int w = n >= 18 ? 8 : n / 2;
-    for (int corner : SMALL_BOARD_CORNERS) {
-        if (corners_taken & corner)
-            continue;
-        const int top = low_row(corner) ? 0 : n - w;
-        const int left = low_column(corner) ? 0 : n - w;
-        if (!block_is_empty(top, top + w - 1, left, left + w - 1))
-            corners_taken |= corner;
-        else if (best_value <= 85)
+    note_taken_corners();
+    for (int corner : SMALL_BOARD_CORNERS)
+        if (!(corners_taken & corner) && best_value <= 85)
             result |= offer_move(drawn_corner_point(corner), 85, i, j, best_value, tie_count);
-    }
-    if (corners_taken == ALL_CORNERS)
-        fuseki_ended = 1;
     return result;
 }
 
@@ -725,6 +732,21 @@ point corner_code_point(int corner, int code)
 }
 
 void forget_fuseki_records() { records_reread = 1; }
+
+void follow_replayed_position(int moves_replayed)
+{
+    fuseki_first_call = moves_replayed == 0;
+    records_move_number = moves_replayed;
+    if (board_size == 19) {
+        for (int corner : CORNER_CYCLE) {
+            const int slot = corner_slot(corner);
+            if (!inner_records[slot].full)
+                read_corner(corner, outer_records[slot], inner_records[slot]);
+        }
+    } else if (board_size >= 9) {
+        note_taken_corners();
+    }
+}
 
 void reset_fuseki()
 {

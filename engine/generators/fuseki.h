@@ -26,4 +26,12 @@ point corner_code_point(int corner, int code);
 // trusting the records whose stone counts did not change.
 void forget_fuseki_records();
 
+// Moves taken back: called from a new game's state after each stone or move
+// that the replay of the game puts on the board (with the moves replayed so
+// far), it brings the opening's records along with the game as if it had
+// been played forward: corners taken, full corners and, on the boards that
+// end the opening when every corner is taken, that end. On 19 x 19 the end of
+// the opening is judged again at the next call.
+void follow_replayed_position(int moves_replayed);
+
 } // namespace stonewit

@@ -37,11 +37,20 @@ bool start_new_game(int size, float komi, int computer_player)
     return true;
 }
 
-void forget_per_move_caches()
+namespace {
+
+void forget_move_number_caches()
 {
     clear_safe_move_cache();
     reset_power_cache();
     reset_moyo_caches();
+}
+
+} // namespace
+
+void forget_per_move_caches()
+{
+    forget_move_number_caches();
     forget_fuseki_records();
 }
 
@@ -50,8 +59,10 @@ int replay_game(record_node *&node, int &n)
     captured_black = 0;
     captured_white = 0;
     colours_played = 0;
-    const int colour = replay_record(node, n);
-    forget_per_move_caches();
+    // The opening generator follows the game again from its start.
+    reset_fuseki();
+    const int colour = replay_record(node, n, follow_replayed_position);
+    forget_move_number_caches();
     return colour;
 }
 

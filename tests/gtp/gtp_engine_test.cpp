@@ -186,5 +186,26 @@ TEST(GtpEngine, UndoGivesTheMoveBackToTheColourThatPlayedIt)
     EXPECT_EQ(get_move_number(), 0);
 }
 
+// Ten pairs of moves taken back to the empty board: the opening generator
+// judges the board as a new game's, so the first move is no pass. (With this
+// seed the 9 x 9 game takes all four corners in its first ten pairs.)
+TEST(GtpEngine, GenmoveAfterUndoingBackToTheEmptyBoardOpensAgain)
+{
+    for (const char *size : {"9", "19"}) {
+        gtp_engine engine;
+        engine.execute("stonewit-seed 3");
+        engine.execute(std::string("boardsize ") + size);
+        engine.execute("clear_board");
+        for (int k = 0; k < 10; k++) {
+            engine.execute("genmove b");
+            engine.execute("genmove w");
+        }
+        for (int k = 0; k < 20; k++)
+            ASSERT_EQ(engine.execute("undo"), "= \n\n") << size;
+        EXPECT_NE(engine.execute("genmove b"), "= pass\n\n") << size;
+    }
+    fix_random_seed(false, 0);
+}
+
 } // namespace
 } // namespace stonewit
