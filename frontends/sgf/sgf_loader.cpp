@@ -113,8 +113,11 @@ bool check_game(const sgf_game &game, std::string &error)
         if (event.kind == sgf_event_kind::player)
             continue;
         if (event.kind == sgf_event_kind::move) {
-            if (is_pass_event(event, game.size))
+            if (is_pass_event(event, game.size)) {
+                // A pass lifts the ko ban, as on the board.
+                place_stone(board_size, board_size, event.colour);
                 continue;
+            }
             int i = event.row;
             int j = event.column;
             if (!on_board(i, j)) {
@@ -162,7 +165,7 @@ void record_game(const sgf_game &game)
 {
     if (game.has_handicap) {
         add_number_property(record_root, "HA", game.handicap);
-        set_handicap(game.handicap);  // refused (left at 0) beyond 9
+        set_handicap(game.handicap); // refused (left at 0) beyond 9
     }
     record_node *node = record_root;
     for (const sgf_event &event : game.events) {
@@ -174,7 +177,7 @@ void record_game(const sgf_game &game)
             break;
         }
         case sgf_event_kind::add_empty:
-            break;  // checked to remove nothing
+            break; // checked to remove nothing
         case sgf_event_kind::player:
             add_property(node, "PL", event.colour == BLACK ? "B" : "W");
             break;

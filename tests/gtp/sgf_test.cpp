@@ -6,9 +6,13 @@
 
 #include "board/board.h"
 #include "board/game.h"
+#include "board/random.h"
 #include "diagram.h"
 #include "game_session.h"
+#include "gtp/gtp_engine.h"
+#include "vertex.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -54,7 +58,7 @@ template <class Case> std::string case_number(const ::testing::TestParamInfo<Cas
 
 struct read_case {
     const char *sgf;
-    const char *events;  // or the error message
+    const char *events; // or the error message
 };
 
 // Shown by the test names.
@@ -204,6 +208,69 @@ TEST(SgfWrite, SetupAfterAMoveGoesIntoANodeOfItsOwn)
     EXPECT_EQ(write_sgf(session.current_node()),
               "(;GM[1]FF[4]CA[UTF-8]AP[Stonewit:" STONEWIT_VERSION
               "]SZ[5]KM[5.5]AW[aa]\n;B[cc];AB[bb][bc]PL[B];B[dd])\n");
+}
+
+// The game written by write_sgf and loaded back: the same stones, ko point,
+// captures and move number (the position keys are drawn anew for the game).
+void expect_loads_back(game_session &session, const std::string &what)
+{
+    const std::string board_before = testing::board_diagram();
+    const point ko_before = ko_point;
+    const int black_before = captured_black;
+    const int white_before = captured_white;
+    const int moves = session.moves_played();
+    const std::string sgf = write_sgf(session.current_node());
+    sgf_game game;
+    std::string error;
+    ASSERT_TRUE(read_sgf(sgf, game, error)) << what << ": " << error;
+    ASSERT_TRUE(load_sgf_game(game, error)) << what << ": " << error << "\n" << sgf;
+    session.go_to_move(INT_MAX);
+    EXPECT_EQ(session.moves_played(), moves) << what;
+    EXPECT_EQ(get_move_number(), moves) << what;
+    EXPECT_EQ(testing::board_diagram(), board_before) << what;
+    EXPECT_EQ(ko_point.i, ko_before.i) << what;
+    EXPECT_EQ(ko_point.j, ko_before.j) << what;
+    EXPECT_EQ(captured_black, black_before) << what;
+    EXPECT_EQ(captured_white, white_before) << what;
+}
+
+// Black's stone on D4 is taken in a ko; after two passes Black may take back.
+//
+//      A B C D E
+//    5 . . X O .
+//    4 . X O . O      (D4 taken by White's C4)
+//    3 . . X O .
+TEST(SgfLoad, AKoRetakenAfterTwoPassesLoadsBack)
+{
+    game_session session;
+    ASSERT_TRUE(session.new_game(9, 5.5f, EMPTY));
+    const char *moves[] = {"C5", "D5", "B4", "E4", "C3", "D3", "D4", "C4", "pass", "pass", "D4"};
+    int colour = BLACK;
+    for (const char *text : moves) {
+        point p;
+        ASSERT_TRUE(parse_vertex(text, p)) << text;
+        ASSERT_TRUE(session.play(colour, p)) << text;
+        colour = other_colour(colour);
+    }
+    ASSERT_EQ(board[5][2], EMPTY) << "the retake captured C4";
+    expect_loads_back(session, "the ko retaken after passes");
+}
+
+// Seeded self-played games on 9 x 9, written and loaded back.
+TEST(SgfLoad, SelfPlayedGamesLoadBack)
+{
+    for (int seed : {1, 2, 3, 4}) {
+        gtp_engine engine;
+        engine.execute("stonewit-seed " + std::to_string(seed));
+        engine.execute("boardsize 9");
+        int colour = BLACK;
+        for (int k = 0; k < 150 && engine.game().passes_in_a_row() < 2; k++) {
+            engine.game().computer_play(colour);
+            colour = other_colour(colour);
+        }
+        expect_loads_back(engine.game(), "seed " + std::to_string(seed));
+    }
+    fix_random_seed(false, 0);
 }
 
 } // namespace
