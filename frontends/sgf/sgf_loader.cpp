@@ -147,8 +147,11 @@ bool check_game(const sgf_game &game, std::string &error)
                 return;
             }
             int captures = captured_black + captured_white;
-            place_stone(i, j, event.kind == sgf_event_kind::add_black ? BLACK : WHITE);
-            if (captured_black + captured_white != captures)
+            const int colour = event.kind == sgf_event_kind::add_black ? BLACK : WHITE;
+            place_stone(i, j, colour);
+            // The setup position must have a liberty for every string: a stone
+            // that captures or that has none itself leaves a string without one.
+            if (captured_black + captured_white != captures || approxlib(i, j, colour, 1) == 0)
                 problem = "setup stones leave stones without liberties";
         });
         if (!on)

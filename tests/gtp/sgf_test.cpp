@@ -168,6 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         load_case{"(;SZ[9]AB[aa]AW[aa])", "line 1: a setup stone is put on an occupied point"},
         load_case{"(;SZ[9]AW[aa]AB[ab][ba])",
                   "line 1: setup stones leave stones without liberties"},
+        // The black stone in the corner, put there last, has no liberty.
+        load_case{"(;SZ[9]AW[ab][ba]\nAB[aa])",
+                  "line 2: setup stones leave stones without liberties"},
+        load_case{"(;SZ[3]AB[aa:cc])", "line 1: setup stones leave stones without liberties"},
+        load_case{"(;SZ[9]AW[ab][bb][ca]AB[aa][ba])",
+                  "line 1: setup stones leave stones without liberties"},
         load_case{"(;SZ[9];B[aa]\n;AE[aa])", "line 2: removing stones (AE) is not supported"}),
     case_number<load_case>);
 
