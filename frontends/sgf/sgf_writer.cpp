@@ -26,8 +26,14 @@ bool same_name(const record_property *a, const record_property *b)
     return a->name[0] == b->name[0] && a->name[1] == b->name[1];
 }
 
-// Writes the properties of node that `wanted` selects, each name once with
-// all its values ("AB[dd][pp]"): SGF allows a property only once a node.
+// Setup stones form lists; every other property of the record takes one
+// value.
+bool takes_a_list(const record_property *p) { return property_is(p, "AB") || property_is(p, "AW"); }
+
+// Writes the properties of node that `wanted` selects, each name once: SGF
+// allows a property only once a node. A list gets all its values
+// ("AB[dd][pp]"); a property of one value recorded again (a handicap set
+// after another) gets the last, the one that holds.
 template <class Wanted>
 void write_properties(std::string &out, const record_node *node, Wanted wanted)
 {
@@ -40,9 +46,16 @@ void write_properties(std::string &out, const record_node *node, Wanted wanted)
         if (written)
             continue;
         out += name_of(p);
-        for (const record_property *q = p; q != nullptr; q = q->next)
-            if (same_name(p, q))
+        const record_property *last = p;
+        for (const record_property *q = p; q != nullptr; q = q->next) {
+            if (!same_name(p, q))
+                continue;
+            if (takes_a_list(p))
                 out += '[' + std::string(property_value(q)) + ']';
+            last = q;
+        }
+        if (!takes_a_list(p))
+            out += '[' + std::string(property_value(last)) + ']';
     }
 }
 

@@ -216,6 +216,26 @@ TEST(SgfWrite, SetupAfterAMoveGoesIntoANodeOfItsOwn)
               "]SZ[5]KM[5.5]AW[aa]\n;B[cc];AB[bb][bc]PL[B];B[dd])\n");
 }
 
+// A file's HA[0] and then four handicap stones: the record holds HA twice, the
+// file takes the one that holds.
+TEST(SgfWrite, AOneValuePropertyIsWrittenOnceWithTheValueThatHolds)
+{
+    game_session session;
+    sgf_game game;
+    std::string error;
+    ASSERT_TRUE(read_sgf("(;SZ[9]KM[0.5]HA[0])", game, error));
+    ASSERT_TRUE(load_sgf_game(game, error)) << error;
+    session.go_to_move(INT_MAX);
+    session.place_fixed_handicap(4);
+    const std::string sgf = write_sgf(session.current_node());
+    EXPECT_EQ(sgf, "(;GM[1]FF[4]CA[UTF-8]AP[Stonewit:" STONEWIT_VERSION
+                   "]SZ[9]KM[0.5]HA[4]AB[gc][cg][cc][gg])\n");
+
+    ASSERT_TRUE(read_sgf(sgf, game, error)) << error;
+    ASSERT_TRUE(load_sgf_game(game, error)) << error;
+    EXPECT_EQ(get_handicap(), 4);
+}
+
 // The game written by write_sgf and loaded back: the same stones, ko point,
 // captures and move number (the position keys are drawn anew for the game).
 void expect_loads_back(game_session &session, const std::string &what)
