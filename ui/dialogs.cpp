@@ -103,37 +103,33 @@ void start_chosen_game(HWND dialog)
     enable_edit_item(IDM_PASS, true);
 }
 
-struct depth_box {
-    int id;
-    int depth_settings::*setting;
-    int *limit;
-};
-const depth_box depth_boxes[] = {
-    {IDC_DEPTH, &depth_settings::depth, &depth_limit},
-    {IDC_BACKFILL, &depth_settings::backfill, &backfill_limit},
-    {IDC_FOURLIB, &depth_settings::fourlib, &fourlib_limit},
-    {IDC_KO_DEPTH, &depth_settings::ko, &ko_limit},
-};
+// The edit boxes in the order of depth_fields.
+constexpr int depth_box_ids[DEPTH_FIELD_COUNT] = {IDC_DEPTH, IDC_BACKFILL, IDC_FOURLIB,
+                                                  IDC_KO_DEPTH};
 
 void show_depths(HWND dialog)
 {
-    for (const depth_box &box : depth_boxes) {
+    for (int k = 0; k < DEPTH_FIELD_COUNT; k++) {
         wchar_t text[12];
-        wsprintfW(text, L"%d", depth_setting.*box.setting);
-        SendMessageW(item(dialog, box.id), WM_SETTEXT, 0, LPARAM(text));
+        wsprintfW(text, L"%d", depth_setting.*depth_fields[k].setting);
+        SendMessageW(item(dialog, depth_box_ids[k]), WM_SETTEXT, 0, LPARAM(text));
     }
 }
 
-// Text that is not a number reads as 0; the values are not range-checked.
+// Text that is not a number reads as 0; a number outside the limit's range
+// is not taken, and the setting keeps its value.
 void take_depths(HWND dialog)
 {
-    for (const depth_box &box : depth_boxes) {
+    for (int k = 0; k < DEPTH_FIELD_COUNT; k++) {
+        const depth_field &field = depth_fields[k];
         wchar_t text[11] = {};
-        SendMessageW(item(dialog, box.id), WM_GETTEXT, 11, LPARAM(text));
-        int value = int(std::wcstol(text, nullptr, 10));
-        if (value != depth_setting.*box.setting) {
-            depth_setting.*box.setting = value;
-            *box.limit = value;
+        SendMessageW(item(dialog, depth_box_ids[k]), WM_GETTEXT, 11, LPARAM(text));
+        const long value = std::wcstol(text, nullptr, 10);
+        if (!depth_in_range(field, value))
+            continue;
+        if (value != depth_setting.*field.setting) {
+            depth_setting.*field.setting = int(value);
+            *field.limit = int(value);
         }
     }
 }

@@ -179,7 +179,7 @@ gtp_reply time_settings_handler(gtp_engine &, const gtp_arguments &args)
     for (std::string_view word : args)
         if (!parse_int_in(word, 0, INT_MAX, value))
             return gtp_syntax_error();
-    return gtp_success();  // the engine reads without a clock
+    return gtp_success(); // the engine reads without a clock
 }
 
 gtp_reply time_left_handler(gtp_engine &, const gtp_arguments &args)
@@ -327,14 +327,18 @@ gtp_reply depths_handler(gtp_engine &, const gtp_arguments &args)
 {
     depth_settings &s = depth_setting;
     if (!args.empty()) {
-        long long values[4];
-        if (args.size() != 4)
+        long long values[DEPTH_FIELD_COUNT];
+        if (args.size() != DEPTH_FIELD_COUNT)
             return gtp_syntax_error();
-        for (int k = 0; k < 4; k++)
-            if (!parse_int_in(args[static_cast<std::size_t>(k)], 0, INT_MAX, values[k]))
+        for (std::size_t k = 0; k < DEPTH_FIELD_COUNT; k++)
+            if (!parse_integer(args[k], values[k]))
                 return gtp_syntax_error();
-        s = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
-             static_cast<int>(values[3])};
+        for (std::size_t k = 0; k < DEPTH_FIELD_COUNT; k++)
+            if (!depth_in_range(depth_fields[k], values[k]))
+                return gtp_failure(std::string(depth_fields[k].name) + " must be 0 to " +
+                                   std::to_string(depth_fields[k].most));
+        for (std::size_t k = 0; k < DEPTH_FIELD_COUNT; k++)
+            s.*depth_fields[k].setting = static_cast<int>(values[k]);
         apply_depth_settings();
     }
     return gtp_success(std::to_string(s.depth) + ' ' + std::to_string(s.backfill) + ' ' +

@@ -138,6 +138,42 @@ TEST(GtpEngine, DepthsChangeTheWorkingLimitsAtOnceAndForLaterGames)
     EXPECT_EQ(depth_limit, 12);
 }
 
+struct depths_case {
+    const char *depths;
+    const char *answer;
+};
+
+// Each limit takes 0 to its bound; any other number is refused whole, and the
+// settings stay as they were.
+TEST(GtpEngine, DepthsOutsideTheirBoundsAreRefused)
+{
+    gtp_engine engine;
+    engine.execute("stonewit-depths 12 7 4 6");
+    const depths_case cases[] = {
+        {"20 14 8 12", "= 20 14 8 12\n\n"},
+        {"0 0 0 0", "= 0 0 0 0\n\n"},
+        {"21 7 4 6", "? depth must be 0 to 20\n\n"},
+        {"12 15 4 6", "? backfill must be 0 to 14\n\n"},
+        {"12 7 9 6", "? fourlib must be 0 to 8\n\n"},
+        {"12 7 4 13", "? ko must be 0 to 12\n\n"},
+        {"-1 7 4 6", "? depth must be 0 to 20\n\n"},
+        {"2147483648 7 4 6", "? depth must be 0 to 20\n\n"},
+        {"12 4294967295 4 6", "? backfill must be 0 to 14\n\n"},
+        {"12 7 4 99999999999999999999", "? ko must be 0 to 12\n\n"},
+        {"12 7 4 six", "? syntax error\n\n"},
+    };
+    for (const depths_case &c : cases) {
+        engine.execute("stonewit-depths 12 7 4 6");
+        EXPECT_EQ(engine.execute(std::string("stonewit-depths ") + c.depths), c.answer) << c.depths;
+        if (c.answer[0] == '?') {
+            EXPECT_EQ(engine.execute("stonewit-depths"), "= 12 7 4 6\n\n") << c.depths;
+            EXPECT_EQ(depth_limit, 12) << c.depths;
+            EXPECT_EQ(ko_limit, 6) << c.depths;
+        }
+    }
+    engine.execute("stonewit-depths 12 7 4 6");
+}
+
 TEST(GtpEngine, AFixedSeedMakesEveryNewGameStartTheSame)
 {
     gtp_engine engine;

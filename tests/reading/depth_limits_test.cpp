@@ -6,6 +6,7 @@
 #include "reading/reading_cache.h"
 #include "reading_check.h"
 
+#include <climits>
 #include <gtest/gtest.h>
 
 namespace stonewit {
@@ -64,6 +65,24 @@ TEST(RaisedDepthLimits, RaisesAllFourAndRestoresThem)
     EXPECT_EQ(backfill_limit, 5);
     EXPECT_EQ(fourlib_limit, 3);
     EXPECT_EQ(ko_limit, 2);
+    apply_depth_settings();
+}
+
+TEST(RaisedDepthLimits, ALimitAtTheLargestIntStaysThere)
+{
+    depth_limit = INT_MAX;
+    backfill_limit = INT_MAX;
+    fourlib_limit = INT_MAX;
+    ko_limit = INT_MAX;
+    {
+        raised_depth_limits raised;
+        EXPECT_EQ(depth_limit, INT_MAX);
+        EXPECT_EQ(backfill_limit, INT_MAX);
+        EXPECT_EQ(fourlib_limit, INT_MAX);
+        EXPECT_EQ(ko_limit, INT_MAX);
+    }
+    EXPECT_EQ(depth_limit, INT_MAX);
+    EXPECT_EQ(ko_limit, INT_MAX);
     apply_depth_settings();
 }
 

@@ -359,6 +359,40 @@ TEST_F(ui_test, OptionsTakeWhatIsTypedAndTextThatIsNoNumberReadsAsZero)
     EXPECT_EQ(depth_setting.backfill, 7);
 }
 
+// A number outside a limit's bound, however large, is not taken: the setting
+// and its working limit keep their values. The bounds themselves are taken.
+TEST_F(ui_test, OptionsKeepTheOldValueForANumberOutsideItsBound)
+{
+    start_program();
+    HWND dialog = open_dialog(IDM_OPTIONS, L"Options");
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, IDC_DEPTH), WM_SETTEXT, 0, LPARAM(L"4294967295"));
+    SendMessageW(GetDlgItem(dialog, IDC_BACKFILL), WM_SETTEXT, 0, LPARAM(L"2147483648"));
+    SendMessageW(GetDlgItem(dialog, IDC_FOURLIB), WM_SETTEXT, 0, LPARAM(L"-1"));
+    SendMessageW(GetDlgItem(dialog, IDC_KO_DEPTH), WM_SETTEXT, 0, LPARAM(L"13"));
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(depth_setting.depth, 12);
+    EXPECT_EQ(depth_limit, 12);
+    EXPECT_EQ(depth_setting.backfill, 7);
+    EXPECT_EQ(backfill_limit, 7);
+    EXPECT_EQ(depth_setting.fourlib, 4);
+    EXPECT_EQ(fourlib_limit, 4);
+    EXPECT_EQ(depth_setting.ko, 6);
+    EXPECT_EQ(ko_limit, 6);
+
+    dialog = open_dialog(IDM_OPTIONS, L"Options");
+    ASSERT_NE(dialog, nullptr);
+    SendMessageW(GetDlgItem(dialog, IDC_DEPTH), WM_SETTEXT, 0, LPARAM(L"20"));
+    SendMessageW(GetDlgItem(dialog, IDC_BACKFILL), WM_SETTEXT, 0, LPARAM(L"14"));
+    SendMessageW(GetDlgItem(dialog, IDC_FOURLIB), WM_SETTEXT, 0, LPARAM(L"8"));
+    SendMessageW(GetDlgItem(dialog, IDC_KO_DEPTH), WM_SETTEXT, 0, LPARAM(L"12"));
+    ASSERT_TRUE(choose(IDOK));
+    EXPECT_EQ(depth_limit, 20);
+    EXPECT_EQ(backfill_limit, 14);
+    EXPECT_EQ(fourlib_limit, 8);
+    EXPECT_EQ(ko_limit, 12);
+}
+
 TEST_F(ui_test, OptionsWithTheSameNumbersChangeNothing)
 {
     start_program();
