@@ -73,6 +73,11 @@ void text_game::run(std::istream &in, std::ostream &out)
             out << '\n';
             return;
         }
+        if (line.too_long) {
+            out << "That line is too long (at most " << MAX_LINE_LENGTH
+                << " characters). Nothing was done.\n";
+            continue;
+        }
         outcome result = line.text.empty() ? outcome::nothing : handle(lower_words(line.text), out);
         if (result == outcome::quit)
             return;

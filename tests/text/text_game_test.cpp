@@ -102,6 +102,18 @@ TEST(TextGame, AHandicapGameStartsWithTheComputersMove)
     EXPECT_NE(game.output.find("> Type new, new SIZE or new SIZE HANDICAP"), std::string::npos);
 }
 
+TEST(TextGame, ALineTooLongIsRefusedNotCut)
+{
+    // Cut at its limit, the line would read "new 9 000...0" and start a game.
+    command_result game = play_session("new 9 " + std::string(70000, '0') + "4\nquit\n");
+    EXPECT_EQ(game.status, 0);
+    EXPECT_NE(game.output.find("> That line is too long (at most 65536 characters). Nothing was "
+                               "done.\n"),
+              std::string::npos)
+        << game.output.substr(game.output.size() - 200);
+    EXPECT_EQ(game.output.find("New game on 9 x 9"), std::string::npos);
+}
+
 TEST(TextGame, EndsCleanlyAtTheEndOfTheInputAndIsTheDefaultMode)
 {
     command_result game = play_session("d4", "");
