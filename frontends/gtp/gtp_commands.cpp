@@ -211,18 +211,16 @@ gtp_reply genmove_handler(gtp_engine &engine, const gtp_arguments &args)
     if (args.size() != 1 || !parse_colour(args[0], colour))
         return gtp_syntax_error();
     point move = engine.game().computer_play(colour);
-    engine.set_genmove_nodes(node_count);
     return gtp_success(vertex_name(move));
 }
 
-gtp_reply reg_genmove_handler(gtp_engine &engine, const gtp_arguments &args)
+gtp_reply reg_genmove_handler(gtp_engine &, const gtp_arguments &args)
 {
     int colour = EMPTY;
     if (args.size() != 1 || !parse_colour(args[0], colour))
         return gtp_syntax_error();
     point p;
     genmove(p.i, p.j, colour);
-    engine.set_genmove_nodes(node_count);
     return gtp_success(vertex_name(p));
 }
 
@@ -598,7 +596,7 @@ gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
 {
     if (!args.empty())
         return gtp_syntax_error();
-    return gtp_success(std::to_string(engine.genmove_nodes()));
+    return gtp_success(std::to_string(engine.read_nodes()));
 }
 
 // The move of the last genmove and its value, then one line per generator

@@ -1,5 +1,6 @@
 #include "gtp/gtp_engine.h"
 
+#include "board/board.h"
 #include "board/game.h"
 #include "gtp/gtp_commands.h"
 #include "input_line.h"
@@ -47,7 +48,7 @@ void gtp_engine::run(std::istream &in, std::ostream &out)
         std::string reply = answer(line.text, line.too_long);
         if (!reply.empty()) {
             out << reply;
-            out.flush();  // the controller waits for the answer before it sends more
+            out.flush(); // the controller waits for the answer before it sends more
         }
     }
 }
@@ -73,7 +74,10 @@ std::string gtp_engine::answer(const std::string &line, bool too_long)
     } else if (const gtp_command *command = find_gtp_command(words[first])) {
         gtp_arguments arguments(words.begin() + static_cast<std::ptrdiff_t>(first) + 1,
                                 words.end());
+        node_count = 0;
         reply = command->handler(*this, arguments);
+        if (node_count > 0)
+            read_nodes_ = node_count;
     } else {
         reply = gtp_failure("unknown command");
     }

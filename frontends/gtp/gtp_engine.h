@@ -15,7 +15,7 @@ namespace stonewit {
 
 struct gtp_reply {
     bool success;
-    std::string text;  // the result, or the error message; no empty lines
+    std::string text; // the result, or the error message; no empty lines
 };
 
 inline gtp_reply gtp_success(std::string text = {}) { return {true, std::move(text)}; }
@@ -43,16 +43,16 @@ public:
 
     game_session &game() { return game_; }
 
-    // The reading nodes the last genmove used (0 before the first).
-    int genmove_nodes() const { return genmove_nodes_; }
-    void set_genmove_nodes(int nodes) { genmove_nodes_ = nodes; }
+    // The reading nodes (trial moves) of the last command that read, whichever
+    // it was (0 before the first).
+    int read_nodes() const { return read_nodes_; }
 
 private:
     std::string answer(const std::string &line, bool too_long);
 
     game_session game_;
     bool quit_requested_ = false;
-    int genmove_nodes_ = 0;
+    int read_nodes_ = 0;
 };
 
 } // namespace stonewit

@@ -188,19 +188,33 @@ TEST(GtpEngine, AFixedSeedMakesEveryNewGameStartTheSame)
     fix_random_seed(false, 0);
 }
 
-TEST(GtpEngine, NodesCountsTheReadingOfTheLastGenmove)
+// White's E4 has two liberties, so asking whether it can be captured reads.
+//
+//      C D E F G
+//    5 . . . . .
+//    4 . X O X .
+//    3 . . . . .
+TEST(GtpEngine, NodesCountsTheReadingOfTheLastCommandThatRead)
 {
     gtp_engine engine;
     engine.execute("boardsize 9");
     EXPECT_EQ(engine.execute("stonewit-nodes"), "= 0\n\n");
-    engine.execute("play b E5");
+    engine.execute("play b D4");
     engine.execute("play w E4");
-    engine.execute("genmove b");
-    const int nodes = node_count;
-    EXPECT_GT(nodes, 0) << "the worm analysis reads every string";
+    engine.execute("play b F4");
     engine.execute("stonewit-attack E4");
-    EXPECT_EQ(engine.execute("stonewit-nodes"), "= " + std::to_string(nodes) + "\n\n")
-        << "inspection commands do not count";
+    const int attack_nodes = node_count;
+    EXPECT_GT(attack_nodes, 0);
+    EXPECT_EQ(engine.execute("stonewit-nodes"), "= " + std::to_string(attack_nodes) + "\n\n")
+        << "the question asked alone";
+    engine.execute("name");
+    EXPECT_EQ(engine.execute("stonewit-nodes"), "= " + std::to_string(attack_nodes) + "\n\n")
+        << "a command that reads nothing leaves the count";
+
+    engine.execute("genmove w");
+    const int genmove_nodes = node_count;
+    EXPECT_GT(genmove_nodes, 0) << "the worm analysis reads every string";
+    EXPECT_EQ(engine.execute("stonewit-nodes"), "= " + std::to_string(genmove_nodes) + "\n\n");
 }
 
 TEST(GtpEngine, UndoGivesTheMoveBackToTheColourThatPlayedIt)
