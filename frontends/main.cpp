@@ -1,6 +1,7 @@
 #include "gtp/gtp_engine.h"
 #include "options.h"
 #include "pattern_stats.h"
+#include "status_check.h"
 #include "text/text_game.h"
 
 #include "platform.h"
@@ -72,6 +73,8 @@ int main(int argc, char **argv)
     }
     case run_mode::pattern_stats:
         return run_pattern_statistics(options.game_files, shape_db, stdout, stderr);
+    case run_mode::status_check:
+        return run_status_check(options.game_files, stdout, stderr);
     case run_mode::gtp: {
         gtp_engine engine;
         engine.run(std::cin, std::cout);

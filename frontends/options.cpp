@@ -29,6 +29,7 @@ const char *usage_text()
            "       stonewit --headless --script FILE [--seed N]\n"
            "       stonewit --list-patterns [FAMILY]\n"
            "       stonewit --pattern-stats FILE.sgf...\n"
+           "       stonewit --status-check FILE.sgf...\n"
            "  (no mode)     open the window where a display exists, else play in the terminal\n"
            "  --zoom N      show the window's screen N times enlarged\n"
            "  --headless --script FILE\n"
@@ -44,6 +45,10 @@ const char *usage_text()
            "  --pattern-stats FILE.sgf...\n"
            "                replay the games and count, per shape pattern, how often it\n"
            "                matched and how often its move was the move played\n"
+           "  --status-check FILE.sgf...\n"
+           "                replay the games and compare each dragon's status after every\n"
+           "                20th move with what became of its stones by the end of the game\n"
+           "                (alive ones kept, dead ones captured or left dead at the end)\n"
            "  --help        show this text\n";
 }
 
@@ -66,12 +71,13 @@ program_options parse_options(int argc, char **argv)
                 options.pattern_family = value;
                 k++;
             }
-        } else if (std::strcmp(arg, "--pattern-stats") == 0) {
-            options.mode = run_mode::pattern_stats;
+        } else if (std::strcmp(arg, "--pattern-stats") == 0 ||
+                   std::strcmp(arg, "--status-check") == 0) {
+            options.mode = arg[2] == 'p' ? run_mode::pattern_stats : run_mode::status_check;
             while (k + 1 < argc && argv[k + 1][0] != '-')
                 options.game_files.emplace_back(argv[++k]);
             if (options.game_files.empty()) {
-                options.error = "--pattern-stats needs one or more SGF files";
+                options.error = std::string(arg) + " needs one or more SGF files";
                 return options;
             }
         } else if (std::strcmp(arg, "--headless") == 0) {

@@ -6,7 +6,7 @@
 
 namespace stonewit {
 
-enum class run_mode { window, gtp, text, help, list_patterns, pattern_stats };
+enum class run_mode { window, gtp, text, help, list_patterns, pattern_stats, status_check };
 
 struct program_options {
     run_mode mode = run_mode::window;
@@ -14,7 +14,7 @@ struct program_options {
     unsigned seed = 0;
     unsigned trace_mask = 0;
     std::string pattern_family;          // --list-patterns FAMILY; empty for all
-    std::vector<std::string> game_files; // --pattern-stats FILE...
+    std::vector<std::string> game_files; // --pattern-stats or --status-check FILE...
     std::string script;                  // --headless --script FILE: the window driven by it
     int zoom = 0;                        // --zoom N: the window's zoom (0: the largest that fits)
     std::string error;                   // non-empty when the command line was not understood
