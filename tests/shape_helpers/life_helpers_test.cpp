@@ -60,9 +60,11 @@ void expect_life_case(const life_case &c)
 TEST(LifeHelpers, CorrectOnlyTheDragonWhoseRecordsPassTheirTests)
 {
     const life_case cases[] = {
+        // Black's stone on the top edge keeps White's space at the top left small: its
+        // value then does not hang on the size rule.
         {"LD1: White's capturable stone beside the move is an eye; the dragon above is critical",
          capturable_stone_eye_helper,
-         ". . . . . . .\n"
+         ". . . X . . .\n"
          ". O O . . . .\n"
          ". . X O . . .\n"
          ". X O * . X .\n"
