@@ -25,13 +25,26 @@ void trace_eye_space(point origin, const eye_table &table)
     });
 }
 
+// The smallest space that one to three points beyond twice its marginal
+// points leave unsettled rather than one eye.
+constexpr int LARGE_EYE_SPACE = 7;
+
 // Two eyes for a space with more than three points beyond twice its marginal
-// points, one for one to three, none otherwise.
+// points, one for one to three, none otherwise. A space of seven points or
+// more in that middle band is no single eye: it has four inner points or more
+// beside the few the opponent can contest (a big space along the edge, most
+// often), so its owner playing first makes two eyes and the opponent playing
+// first leaves one.
 eye_value size_rule_value(const eye_data &eye)
 {
     const int n = eye.esize - 2 * eye.msize;
-    const int eyes = n > 3 ? 2 : n >= 1 ? 1 : 0;
-    return eye_value{eyes, eyes, NO_POINT};
+    if (n > 3)
+        return eye_value{2, 2, NO_POINT};
+    if (n < 1)
+        return eye_value{0, 0, NO_POINT};
+    if (eye.esize >= LARGE_EYE_SPACE)
+        return eye_value{2, 1, NO_POINT};
+    return eye_value{1, 1, NO_POINT};
 }
 
 void evaluate_table(eye_table &table, int eye_colour, const char *message)

@@ -58,6 +58,37 @@ TEST(Dragons, AGroupWithTwoEyesIsAliveAndEveryPointHoldsItsRecord)
     expect_records_copied_from_origins();
 }
 
+// White's group on the second line has a space of nine points at the edge:
+// B1 to H1, G2 and, linked to G2 as its half eye, F3; B1, H1 and F3 are
+// marginal. That is too large to be one eye (a group of a real game, seen
+// dead while it lived to the end). With no lunch and no escape it is not
+// dead; its second eye is in doubt, so it is critical.
+TEST(Dragons, AGroupWithALargeEdgeSpaceAndFewMarginalPointsIsNotDead)
+{
+    analyse_position(". . . . . . . . .\n"
+                     ". . . . . . . . .\n"
+                     "X X X X X X X X X\n"
+                     ". . . . . . . . .\n"
+                     "X . . X . . . . X\n"
+                     "X X . X X . X . .\n"
+                     "X . X O X . O . X\n"
+                     "X O O O O O . O X\n"
+                     ". . . . . . . . .\n");
+    const dragon_data &white = dragon[7][1];
+    const eye_data &space = white_eye[7][6];
+    EXPECT_EQ(space.esize, 9);
+    EXPECT_EQ(space.msize, 3);
+    EXPECT_EQ(space.owner_dragon, white.origin);
+    EXPECT_EQ(space.max_eyes, 2);
+    EXPECT_EQ(space.min_eyes, 1);
+    EXPECT_EQ(white.size, 8);
+    EXPECT_EQ(white.escape_route, 0);
+    EXPECT_EQ(white.lunch, NO_POINT);
+    EXPECT_EQ(white.genus, 1);
+    EXPECT_EQ(white.half_eyes, 1);
+    EXPECT_EQ(white.status, CRITICAL);
+}
+
 TEST(Dragons, ALoneStoneThatCannotBeSavedIsDeadAndInessential)
 {
     analyse_position(". . . . . . .\n"

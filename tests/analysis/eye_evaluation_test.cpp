@@ -48,6 +48,59 @@ TEST(EyeEvaluation, ValuesSpacesByTheirShapeOrElseByTheirSize)
     }
 }
 
+// Spaces that neither the shape table nor the rule for lines knows, valued by
+// their size: one of seven points or more that the rule would call a single
+// eye is left unsettled (two eyes if its owner plays first, one if the
+// opponent does); smaller ones and those with too many marginal points keep
+// the rule's value.
+TEST(EyeEvaluation, ALargeSpaceWithFewMarginalPointsIsNoSingleEye)
+{
+    struct Case {
+        const char *what, *diagram;
+        eye_value value;
+    };
+    const Case cases[] = {
+        // Along the edge (the top row), a tail of two points at C: 9 points,
+        // 3 marginal (9 - 6 = 3).
+        {"nine points at the edge, three marginal",
+         "! . . . . . !\n"
+         "# # . # # # #\n"
+         "# # ! # # # #\n",
+         {2, 1, NO_POINT}},
+        // Eleven points, four marginal (11 - 8 = 3).
+        {"eleven points at the edge, four marginal",
+         "! . . . . . !\n"
+         "# . # # # . #\n"
+         "# ! # # # ! #\n",
+         {2, 1, NO_POINT}},
+        // Seven points, three marginal (7 - 6 = 1).
+        {"seven points, three marginal",
+         "! . . . !\n"
+         "# # . # #\n"
+         "# # ! # #\n",
+         {2, 1, NO_POINT}},
+        // Six points, two marginal: small, one eye as before.
+        {"six points, two marginal",
+         "! . . !\n"
+         "# . . #\n"
+         "# # # #\n",
+         {1, 1, NO_POINT}},
+        // Eight points, four marginal (8 - 8 = 0): no eye, as before.
+        {"eight points, four marginal",
+         "! . . . !\n"
+         "# ! . ! #\n"
+         "# # # # #\n",
+         {0, 0, NO_POINT}},
+    };
+    for (const Case &c : cases) {
+        setup_eye_spaces(c.diagram);
+        ASSERT_EQ(shape_id_at(0, 0), 0) << c.what;
+        eye_value linear{};
+        ASSERT_FALSE(linear_eye_value(black_eye[0][0].origin, black_eye, linear)) << c.what;
+        EXPECT_EQ(evaluate_space_at(0, 0), c.value) << c.what;
+    }
+}
+
 TEST(EyeEvaluation, TheShapeSearchAcceptsAHalfEyeLinkBetweenPointsThatDoNotTouch)
 {
     // The key point of a half eye at C2 is B3, diagonal to it: apart they are
