@@ -20,15 +20,6 @@ struct dialog_data : window_extra {
     INT_PTR result = 0;
 };
 
-// Dialog units to pixels: horizontal units are a quarter of the average character width,
-// vertical units an eighth of the line height of the system font ("System" 8).
-int round_div(int a, int b, int c)
-{
-    return a * b >= 0 ? (a * b + c / 2) / c : -((-a * b + c / 2) / c);
-}
-int dialog_x(int units) { return round_div(units, system_font_metrics().average_width, 4); }
-int dialog_y(int units) { return round_div(units, system_font_metrics().height, 8); }
-
 dialog_data *dialog_locked(HWND h)
 {
     window *w = find_window_locked(h);

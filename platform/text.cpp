@@ -188,4 +188,16 @@ const std::string &font_path()
     return started_locked().path;
 }
 
+namespace {
+
+int round_div(int a, int b, int c)
+{
+    return a * b >= 0 ? (a * b + c / 2) / c : -((-a * b + c / 2) / c);
+}
+
+} // namespace
+
+int dialog_x(int units) { return round_div(units, system_font_metrics().average_width, 4); }
+int dialog_y(int units) { return round_div(units, system_font_metrics().height, 8); }
+
 } // namespace stonewit::platform

@@ -18,6 +18,11 @@ void set_font_for_screen(int type);
 font_metrics system_font_metrics();
 int text_width(std::wstring_view text);
 
+// Dialog units to pixels: horizontal units are a quarter of the average character width,
+// vertical units an eighth of the line height.
+int dialog_x(int units);
+int dialog_y(int units);
+
 // Draws the text with its baseline at y, starting at x, into the (locked) surface, clipped to
 // the rectangle (surface coordinates); glyph coverage blends the colour over the pixels.
 void draw_glyphs(surface &pixels, const RECT &clip, int x, int baseline, std::wstring_view text,
