@@ -6,6 +6,7 @@
 #include "text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cwchar>
 #include <set>
 #include <utility>
@@ -24,6 +25,7 @@ struct gdi_object {
     COLORREF colour = 0;
     bool null = false; // null pen or brush
     int width = 1;     // pens
+    int font_size = 0; // fonts: the pixel size, 0 for the system font
     std::shared_ptr<surface> bits;
     device_context *selected_in = nullptr; // bitmaps: the memory DC holding it
 };
@@ -161,6 +163,14 @@ struct drawing {
     bool opaque = true;
 };
 
+// The pixel size of the DC's font (0: the system font).
+int font_size_of(HDC hdc)
+{
+    std::lock_guard<std::mutex> guard(gdi().lock);
+    device_context *dc = dc_of_locked(hdc);
+    return dc && dc->font ? dc->font->font_size : 0;
+}
+
 bool begin_drawing(HDC hdc, drawing &d)
 {
     std::shared_ptr<surface> target;
@@ -227,16 +237,17 @@ std::vector<std::wstring_view> split_lines(std::wstring_view text)
 
 // Breaks a line at spaces so that each piece fits the width (a word wider than the width
 // stays whole).
-void wrap_line(std::wstring_view line, int width, std::vector<std::wstring_view> &out)
+void wrap_line(std::wstring_view line, int width, int font_size,
+               std::vector<std::wstring_view> &out)
 {
     while (!line.empty()) {
-        if (text_width(line) <= width) {
+        if (text_width(line, font_size) <= width) {
             out.push_back(line);
             return;
         }
         std::size_t cut = std::wstring_view::npos;
         for (std::size_t k = line.size(); k-- > 1;)
-            if (line[k] == L' ' && text_width(line.substr(0, k)) <= width) {
+            if (line[k] == L' ' && text_width(line.substr(0, k), font_size) <= width) {
                 cut = k;
                 break;
             }
@@ -444,7 +455,7 @@ BOOL DeleteObject(HGDIOBJ object)
     if (o->stock)
         return TRUE;
     for (device_context *dc : gdi().dcs)
-        if (dc->pen == o || dc->brush == o || dc->bitmap == o)
+        if (dc->pen == o || dc->brush == o || dc->bitmap == o || dc->font == o)
             return FALSE;
     gdi().objects.erase(o);
     delete o;
@@ -465,6 +476,19 @@ HBRUSH CreateSolidBrush(COLORREF colour)
     std::lock_guard<std::mutex> guard(gdi().lock);
     gdi().objects.insert(o);
     return reinterpret_cast<HBRUSH>(o);
+}
+
+HFONT CreateFontIndirectW(const LOGFONTW *description)
+{
+    // The one face of the system at the height asked for (the cell height when positive, the
+    // character height when negative: both taken as the pixel size).
+    if (!description || description->lfHeight == 0)
+        return nullptr;
+    auto *o = new gdi_object{object_kind::font};
+    o->font_size = std::clamp(int(std::abs(description->lfHeight)), 4, 96);
+    std::lock_guard<std::mutex> guard(gdi().lock);
+    gdi().objects.insert(o);
+    return reinterpret_cast<HFONT>(o);
 }
 
 HPEN CreatePen(int style, int width, COLORREF colour)
@@ -604,6 +628,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format)
     if (!text || !rect)
         return 0;
     std::wstring_view all(text, count < 0 ? std::wcslen(text) : std::size_t(count));
+    const int size = font_size_of(dc);
     std::vector<std::wstring_view> lines;
     std::wstring single;
     if (format & DT_SINGLELINE) {
@@ -614,16 +639,16 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format)
         lines.push_back(single);
     } else if (format & DT_WORDBREAK) {
         for (std::wstring_view line : split_lines(all))
-            wrap_line(line, rect->right - rect->left, lines);
+            wrap_line(line, rect->right - rect->left, size, lines);
     } else {
         lines = split_lines(all);
     }
-    font_metrics font = system_font_metrics();
+    font_metrics font = font_metrics_at(size);
     int block = int(lines.size()) * font.height;
     if (format & DT_CALCRECT) {
         int widest = 0;
         for (std::wstring_view line : lines)
-            widest = std::max(widest, text_width(line));
+            widest = std::max(widest, text_width(line, size));
         rect->right = rect->left + widest;
         rect->bottom = rect->top + block;
         return block;
@@ -643,7 +668,7 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format)
                                     rect->bottom + d.c.oy});
     d.c.clip = clip;
     for (std::wstring_view line : lines) {
-        int width = text_width(line);
+        int width = text_width(line, size);
         int x = rect->left;
         if (format & DT_CENTER)
             x = rect->left + (rect->right - rect->left - width) / 2;
@@ -652,7 +677,8 @@ int DrawTextW(HDC dc, LPCWSTR text, int count, RECT *rect, UINT format)
         if (d.opaque)
             for (int row = y; row < y + font.height; row++)
                 d.c.span(row, x, x + width, pixel_of(d.background));
-        draw_glyphs(*d.c.s, clip, x + d.c.ox, y + d.c.oy + font.ascent, line, pixel_of(d.text));
+        draw_glyphs(*d.c.s, clip, x + d.c.ox, y + d.c.oy + font.ascent, line, pixel_of(d.text),
+                    size);
         y += font.height;
     }
     return block;

@@ -22,15 +22,21 @@ struct glyph {
     std::vector<unsigned char> coverage;
 };
 
+// The glyphs and metrics of one pixel size.
+struct sized_font {
+    font_metrics metrics{};
+    std::map<wchar_t, glyph> glyphs;
+};
+
 struct font_state {
     std::mutex lock;
     bool started = false;
     std::string path;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
-    int pixel_size = 11;
-    font_metrics metrics{};
-    std::map<wchar_t, glyph> glyphs;
+    int pixel_size = 11; // the screen's size, the system font's
+    int face_size = 0;   // the size the face is set to now
+    std::map<int, sized_font> sizes;
 };
 
 font_state &fonts()
@@ -59,13 +65,27 @@ std::string find_font_file()
     return {};
 }
 
-const glyph &glyph_locked(font_state &s, wchar_t c)
+// Sets the face to the pixel size; false when there is no face or the size is refused.
+bool face_at_size_locked(font_state &s, int size)
 {
-    auto it = s.glyphs.find(c);
-    if (it != s.glyphs.end())
+    if (!s.face)
+        return false;
+    if (s.face_size != size) {
+        if (FT_Set_Pixel_Sizes(s.face, 0, FT_UInt(size)) != 0)
+            return false;
+        s.face_size = size;
+    }
+    return true;
+}
+
+const glyph &glyph_locked(font_state &s, sized_font &f, int size, wchar_t c)
+{
+    auto it = f.glyphs.find(c);
+    if (it != f.glyphs.end())
         return it->second;
     glyph g;
-    if (s.face && FT_Load_Char(s.face, FT_ULong(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
+    if (face_at_size_locked(s, size) &&
+        FT_Load_Char(s.face, FT_ULong(c), FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) == 0) {
         FT_GlyphSlot slot = s.face->glyph;
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
@@ -78,27 +98,35 @@ const glyph &glyph_locked(font_state &s, wchar_t c)
                 g.coverage[std::size_t(y) * std::size_t(g.width) + std::size_t(x)] =
                     slot->bitmap.buffer[y * slot->bitmap.pitch + x];
     } else {
-        g.advance = (s.pixel_size + 1) / 2;
+        g.advance = (size + 1) / 2;
     }
-    return s.glyphs.emplace(c, std::move(g)).first->second;
+    return f.glyphs.emplace(c, std::move(g)).first->second;
 }
 
-void apply_size_locked(font_state &s)
+// The font of the pixel size (0: the system font's), its metrics worked out on first use.
+sized_font &sized_locked(font_state &s, int size)
 {
-    s.glyphs.clear();
-    if (s.face && FT_Set_Pixel_Sizes(s.face, 0, FT_UInt(s.pixel_size)) == 0) {
+    if (size <= 0)
+        size = s.pixel_size;
+    auto [it, made] = s.sizes.try_emplace(size);
+    sized_font &f = it->second;
+    if (!made)
+        return f;
+    if (face_at_size_locked(s, size)) {
         const FT_Size_Metrics &m = s.face->size->metrics;
-        s.metrics.ascent = int((m.ascender + 63) >> 6);
-        s.metrics.descent = int((-m.descender + 63) >> 6);
+        f.metrics.ascent = int((m.ascender + 63) >> 6);
+        f.metrics.descent = int((-m.descender + 63) >> 6);
     } else {
-        s.metrics.ascent = s.pixel_size * 4 / 5 + 1;
-        s.metrics.descent = s.pixel_size / 4 + 1;
+        f.metrics.ascent = size * 4 / 5 + 1;
+        f.metrics.descent = size / 4 + 1;
     }
-    s.metrics.height = s.metrics.ascent + s.metrics.descent;
+    f.metrics.height = f.metrics.ascent + f.metrics.descent;
     int total = 0;
     for (wchar_t c = L'A'; c <= L'Z'; c++)
-        total += glyph_locked(s, c).advance + glyph_locked(s, wchar_t(c - L'A' + L'a')).advance;
-    s.metrics.average_width = (total + 26) / 52;
+        total += glyph_locked(s, f, size, c).advance +
+                 glyph_locked(s, f, size, wchar_t(c - L'A' + L'a')).advance;
+    f.metrics.average_width = (total + 26) / 52;
+    return f;
 }
 
 font_state &started_locked()
@@ -112,7 +140,6 @@ font_state &started_locked()
             s.face = nullptr;
         if (!s.face)
             s.path.clear();
-        apply_size_locked(s);
     }
     return s;
 }
@@ -133,37 +160,45 @@ std::uint32_t blend(std::uint32_t under, std::uint32_t over, unsigned coverage)
 void set_font_for_screen(int type)
 {
     std::lock_guard<std::mutex> guard(fonts().lock);
-    font_state &s = started_locked();
-    int size = (type == 4 || type == 5) ? 16 : 11;
-    if (size != s.pixel_size) {
-        s.pixel_size = size;
-        apply_size_locked(s);
-    }
+    started_locked().pixel_size = (type == 4 || type == 5) ? 16 : 11;
 }
 
-font_metrics system_font_metrics()
-{
-    std::lock_guard<std::mutex> guard(fonts().lock);
-    return started_locked().metrics;
-}
+font_metrics system_font_metrics() { return font_metrics_at(0); }
 
-int text_width(std::wstring_view text)
+font_metrics font_metrics_at(int pixel_size)
 {
     std::lock_guard<std::mutex> guard(fonts().lock);
     font_state &s = started_locked();
+    return sized_locked(s, pixel_size).metrics;
+}
+
+int system_font_size()
+{
+    std::lock_guard<std::mutex> guard(fonts().lock);
+    return started_locked().pixel_size;
+}
+
+int text_width(std::wstring_view text, int pixel_size)
+{
+    std::lock_guard<std::mutex> guard(fonts().lock);
+    font_state &s = started_locked();
+    sized_font &f = sized_locked(s, pixel_size);
+    const int size = pixel_size > 0 ? pixel_size : s.pixel_size;
     int width = 0;
     for (wchar_t c : text)
-        width += glyph_locked(s, c).advance;
+        width += glyph_locked(s, f, size, c).advance;
     return width;
 }
 
 void draw_glyphs(surface &pixels, const RECT &clip, int x, int baseline, std::wstring_view text,
-                 std::uint32_t colour)
+                 std::uint32_t colour, int pixel_size)
 {
     std::lock_guard<std::mutex> guard(fonts().lock);
     font_state &s = started_locked();
+    sized_font &f = sized_locked(s, pixel_size);
+    const int size = pixel_size > 0 ? pixel_size : s.pixel_size;
     for (wchar_t c : text) {
-        const glyph &g = glyph_locked(s, c);
+        const glyph &g = glyph_locked(s, f, size, c);
         for (int row = 0; row < g.rows; row++) {
             int y = baseline - g.top + row;
             if (y < clip.top || y >= clip.bottom)

@@ -15,8 +15,13 @@ struct font_metrics {
 
 // Chooses the pixel size for the screen type (11 for types 0 to 3, 16 for 4 and 5).
 void set_font_for_screen(int type);
+int system_font_size();
 font_metrics system_font_metrics();
-int text_width(std::wstring_view text);
+
+// The same face at another pixel size (a font made with CreateFontIndirectW); 0 is the
+// system font's size.
+font_metrics font_metrics_at(int pixel_size);
+int text_width(std::wstring_view text, int pixel_size = 0);
 
 // Dialog units to pixels: horizontal units are a quarter of the average character width,
 // vertical units an eighth of the line height.
@@ -26,7 +31,7 @@ int dialog_y(int units);
 // Draws the text with its baseline at y, starting at x, into the (locked) surface, clipped to
 // the rectangle (surface coordinates); glyph coverage blends the colour over the pixels.
 void draw_glyphs(surface &pixels, const RECT &clip, int x, int baseline, std::wstring_view text,
-                 std::uint32_t colour);
+                 std::uint32_t colour, int pixel_size = 0);
 
 // The font file in use, empty when none was found (text is then measured but not drawn).
 const std::string &font_path();
