@@ -3,7 +3,11 @@
 #include "layout.h"
 #include "ui_state.h"
 
+#include "text.h"
+
+#include <algorithm>
 #include <cwchar>
+#include <string_view>
 
 namespace stonewit::ui {
 
@@ -157,7 +161,42 @@ void draw_status(HDC dc, RECT &rect)
     if (status_kind < STATUS_WELCOME || status_kind > STATUS_CONFIRM_DEAD)
         return;
     const wchar_t *text = format_status();
+    const int size = status_font_size(text, rect.right - rect.left);
+    HFONT font = nullptr;
+    HGDIOBJ system = nullptr;
+    if (size < platform::system_font_size()) {
+        LOGFONTW description{};
+        description.lfHeight = -size;
+        font = CreateFontIndirectW(&description);
+        system = SelectObject(dc, font);
+    }
     DrawTextW(dc, text, int(std::wcslen(text)), &rect, flags);
+    if (font) {
+        SelectObject(dc, system);
+        DeleteObject(font);
+    }
+}
+
+int status_font_size(const wchar_t *text, int width)
+{
+    // The widest line of the text, its lines broken at CR, LF and their pairs.
+    auto widest_at = [text](int size) {
+        int widest = 0;
+        for (const wchar_t *start = text;;) {
+            const wchar_t *end = start;
+            while (*end && *end != L'\n' && *end != L'\r')
+                end++;
+            widest = std::max(widest,
+                              platform::text_width(std::wstring_view(start, std::size_t(end - start)), size));
+            if (!*end)
+                return widest;
+            start = end + 1 + ((end[1] == L'\n' || end[1] == L'\r') && end[1] != *end);
+        }
+    };
+    int size = platform::system_font_size();
+    while (size > MIN_STATUS_FONT_SIZE && widest_at(size) > width)
+        size--;
+    return size;
 }
 
 } // namespace stonewit::ui

@@ -97,8 +97,8 @@ const DLGITEMTEMPLATE new_items[] = {
     {SS_LEFT, 0, 4, 56, 94, 9, 1018, L"STATIC", L"Board size:"},
     {list_box, 0, 4, 67, 82, 9, IDC_BOARD_SIZE, L"LISTBOX", nullptr},
     {spinner, 0, 0, 0, 11, 9, IDC_BOARD_SIZE_SPIN, UPDOWN_CLASS, nullptr},
-    {SS_LEFT, 0, 4, 82, 94, 9, 1016, L"STATIC", L"Black's handicap:"},
-    {list_box, 0, 4, 94, 81, 9, IDC_HANDICAP, L"LISTBOX", nullptr},
+    {SS_LEFT, 0, 4, 80, 94, 9, 1016, L"STATIC", L"Black's handicap:"},
+    {list_box, 0, 4, 92, 81, 9, IDC_HANDICAP, L"LISTBOX", nullptr},
     {spinner, 0, 0, 0, 11, 9, IDC_HANDICAP_SPIN, UPDOWN_CLASS, nullptr},
 };
 
@@ -119,11 +119,11 @@ const DLGITEMTEMPLATE resolution_items[] = {
     {SS_LEFT, 0, 4, 4, 94, 10, 1037, L"STATIC", L"Select screen resolution"},
     {SS_LEFT, 0, 4, 15, 94, 10, 1040, L"STATIC", L"in width x height format:"},
     {radio_first, 0, 4, 29, 77, 10, WORD(resolution_button(0)), L"BUTTON", L"176 x 220"},
-    {BS_AUTORADIOBUTTON, 0, 4, 42, 80, 10, WORD(resolution_button(1)), L"BUTTON", L"320 x 240"},
-    {BS_AUTORADIOBUTTON, 0, 4, 55, 80, 10, WORD(resolution_button(2)), L"BUTTON", L"240 x 320"},
-    {BS_AUTORADIOBUTTON, 0, 4, 68, 80, 10, WORD(resolution_button(3)), L"BUTTON", L"240 x 240"},
-    {BS_AUTORADIOBUTTON, 0, 4, 81, 80, 10, WORD(resolution_button(4)), L"BUTTON", L"480 x 640"},
-    {BS_AUTORADIOBUTTON, 0, 4, 94, 80, 10, WORD(resolution_button(5)), L"BUTTON", L"640 x 480"},
+    {BS_AUTORADIOBUTTON, 0, 4, 41, 80, 10, WORD(resolution_button(1)), L"BUTTON", L"320 x 240"},
+    {BS_AUTORADIOBUTTON, 0, 4, 53, 80, 10, WORD(resolution_button(2)), L"BUTTON", L"240 x 320"},
+    {BS_AUTORADIOBUTTON, 0, 4, 65, 80, 10, WORD(resolution_button(3)), L"BUTTON", L"240 x 240"},
+    {BS_AUTORADIOBUTTON, 0, 4, 77, 80, 10, WORD(resolution_button(4)), L"BUTTON", L"480 x 640"},
+    {BS_AUTORADIOBUTTON, 0, 4, 89, 80, 10, WORD(resolution_button(5)), L"BUTTON", L"640 x 480"},
 };
 
 const DLGITEMTEMPLATE help_items[] = {
@@ -145,16 +145,16 @@ const DLGITEMTEMPLATE help_items[] = {
 
 const DLGITEMTEMPLATE about_items[] = {
     {SS_ICON, 0, 2, 2, 16, 16, no_id, L"STATIC", icon_name()},
-    {SS_LEFT, 0, 24, 4, 76, 20, no_id, L"STATIC", L"Stonewit 1.0\nGo for handheld computers"},
-    {SS_LEFT, 0, 2, 30, 98, 40, no_id, L"STATIC",
+    {SS_LEFT, 0, 24, 4, 76, 30, no_id, L"STATIC", L"Stonewit 1.0\nGo for handheld computers"},
+    {SS_LEFT, 0, 2, 38, 98, 40, no_id, L"STATIC",
      L"Written by the Stonewit developers: the engine, the pattern databases and this user "
      L"interface."},
-    {SS_LEFT, 0, 2, 76, 98, 60, no_id, L"STATIC",
+    {SS_LEFT, 0, 2, 84, 98, 60, no_id, L"STATIC",
      L"Stonewit is free software: you may copy, share and change it under the terms of the "
      L"licence that comes with it."},
-    {SS_LEFT, 0, 2, 142, 98, 60, no_id, L"STATIC",
+    {SS_LEFT, 0, 2, 150, 98, 60, no_id, L"STATIC",
      L"Stonewit comes with no warranty of any kind, to the extent the law allows."},
-    {SS_LEFT, 0, 2, 208, 98, 20, no_id, L"STATIC", L"stonewit.example.org"},
+    {SS_LEFT, 0, 2, 216, 98, 20, no_id, L"STATIC", L"stonewit.example.org"},
 };
 
 const DLGITEMTEMPLATE game_over_items[] = {
@@ -174,7 +174,7 @@ const DLGTEMPLATE new_dialog = dialog(102, 170, L"New", new_items);
 const DLGTEMPLATE options_dialog = dialog(102, 86, L"Options", options_items);
 const DLGTEMPLATE resolution_dialog = dialog(102, 170, L"Resolution", resolution_items);
 const DLGTEMPLATE help_dialog = dialog(102, 357, L"Help", help_items);
-const DLGTEMPLATE about_dialog = dialog(102, 318, L"About Stonewit", about_items);
+const DLGTEMPLATE about_dialog = dialog(102, 326, L"About Stonewit", about_items);
 const DLGTEMPLATE game_over_dialog = dialog(102, 127, L"Game Over", game_over_items);
 const DLGTEMPLATE not_stored_dialog = dialog(102, 90, L"Settings not stored", not_stored_items);
 
