@@ -10,6 +10,7 @@
 #include "board/random.h"
 #include "board/trace.h"
 #include "generators/generators.h"
+#include "generators/move_reasons.h"
 #include "generators/offer_move.h"
 
 #include <cstddef>
@@ -155,10 +156,13 @@ int whole_corner_move(int &i, int &j, int &best_value, int &tie_count)
     int result = 0;
     if (n <= 11) {
         const int h = n / 2;
-        if (block_is_empty(h - 1, h + 1, h - 1, h + 1))
+        if (block_is_empty(h - 1, h + 1, h - 1, h + 1)) {
+            say_why({.kind = reason_kind::centre_point});
             result |= offer_move(point{h, h}, 90, i, j, best_value, tie_count);
+        }
     }
     note_taken_corners();
+    say_why({.kind = reason_kind::empty_corner});
     for (int corner : SMALL_BOARD_CORNERS)
         if (!(corners_taken & corner) && best_value <= 85)
             result |= offer_move(drawn_corner_point(corner), 85, i, j, best_value, tie_count);
@@ -175,6 +179,8 @@ int quarter_point_move(int &i, int &j, int &best_value, int colour)
             if (is_legal_move(bi, bj, colour)) {
                 i = bi;
                 j = bj;
+                say_why({.kind = reason_kind::first_free_point});
+                note_offer({bi, bj}, best_value, true);
                 return 1;
             }
         }
@@ -252,6 +258,7 @@ int empty_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
             continue;
         const int value =
             fuseki_first_call && colour == BLACK && corner == CORNER_LOW_HIGH ? 879 : 870;
+        say_why({.kind = reason_kind::empty_corner});
         if (!offer_move(NO_POINT, value, i, j, best_value, tie_count))
             continue;
         result = 1;
@@ -631,26 +638,34 @@ int later_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
     const int penalty = 8 * contested;
     bool found = false;
     int result = 0;
-    auto consider = [&](int value, point move) {
+    auto consider = [&](int value, point move, const move_reason &why) {
         if (value <= 0)
             return;
         found = true;
+        say_why(why);
         result |= offer_move(move, value, i, j, best_value, tie_count);
     };
+    // The lone stone of the corner, as a record read it.
+    auto answered = [](const corner_record records[4], int corner) {
+        return move_reason{.kind = reason_kind::corner_answer,
+                           .target =
+                               corner_code_point(corner, records[corner_slot(corner)].first_code)};
+    };
+    const move_reason extension{.kind = reason_kind::side_extension};
     point move = NO_POINT;
     for (int corner : CORNER_CYCLE) {
         if (outer_records[corner_slot(corner)].stone_count != 1)
             continue;
         const int v = lone_stone_answer(outer_records, corner, colour, move);
-        consider(v - penalty, move);
+        consider(v - penalty, move, answered(outer_records, corner));
     }
-    consider(side_extension(colour, MIDDLE_POSITIONS, 760, move) - penalty, move);
+    consider(side_extension(colour, MIDDLE_POSITIONS, 760, move) - penalty, move, extension);
     for (int corner : CORNER_CYCLE) {
         const int slot = corner_slot(corner);
         if (outer_records[slot].stone_count != 2 || inner_records[slot].stone_count != 1)
             continue;
         const int v = lone_stone_answer(inner_records, corner, colour, move);
-        consider(v - penalty - 15, move);
+        consider(v - penalty - 15, move, answered(inner_records, corner));
     }
     if (!found) {
         int v = side_extension(colour, OUTER_POSITIONS, 755, move) - penalty;
@@ -659,7 +674,7 @@ int later_corner_move(int &i, int &j, int &best_value, int &tie_count, int colou
         if (v <= 0)
             fuseki_ended = 1;
         else
-            consider(v, move);
+            consider(v, move, extension);
     }
     return result;
 }

@@ -32,13 +32,44 @@ constexpr generator_step EYE_STEP{"Eye Finder", "Eye Finder  likes %m with value
 constexpr generator_step FILL_STEP{"liberty filling", "Filling a liberty at %m\n"};
 
 move_generation_record last_record{};
+generation_listener listener = nullptr;
 
-// Traces the best move after a generator set it, and records it.
-void note_proposal(const generator_step &step, int i, int j, int value)
+// The running generator's best candidate is collected in the next free slot.
+void begin_step(const generator_step &step)
 {
-    trace(step.liked, i, j, value);
-    if (last_record.proposal_count < MAX_GENERATOR_PROPOSALS)
-        last_record.proposals[last_record.proposal_count++] = {step.name, {i, j}, value};
+    generator_proposal &slot = last_record.candidates[last_record.candidate_count];
+    slot = {step.name, NO_POINT, -1, {}};
+    collect_candidates_in(&slot);
+}
+
+// Keeps the step's candidate if it offered one; when it set the best move
+// (`liked`), traces and records that best move with its reason.
+void end_step(const generator_step &step, bool liked, int i, int j, int value)
+{
+    collect_candidates_in(nullptr);
+    generator_proposal &candidate = last_record.candidates[last_record.candidate_count];
+    if (liked) {
+        trace(step.liked, i, j, value);
+        // The move it set stands for the generator (the opening's values are
+        // scaled after its candidates were offered).
+        candidate = {step.name, {i, j}, value, reason_of_best_move()};
+        last_record.proposals[last_record.proposal_count++] = candidate;
+    }
+    if (candidate.move != NO_POINT)
+        last_record.candidate_count++;
+    if (listener != nullptr)
+        listener(last_record);
+}
+
+// Runs one generator as a step of the driver; (i, j) and value are the
+// running best move, read after the generator ran.
+template <class Generator>
+void run_step(const generator_step &step, Generator generate, const int &i, const int &j,
+              const int &value)
+{
+    begin_step(step);
+    const bool liked = generate() != 0;
+    end_step(step, liked, i, j, value);
 }
 
 // The opponent's dead dragons that a semeai reading of this move generation
@@ -77,33 +108,46 @@ int genmove(int &i, int &j, int colour)
     int best_value = -1;
     int tie_count = 2;
     last_record.proposal_count = 0;
+    last_record.candidate_count = 0;
+    last_record.reason = {};
 
     if (make_worms())
         analyse_dragons();
     estimate_moyo(colour);
 
-    if (find_fuseki_move(i, j, best_value, tie_count, colour))
-        note_proposal(FUSEKI_STEP, i, j, best_value);
-    if (find_semeai_move(i, j, best_value, tie_count, colour))
-        note_proposal(SEMEAI_STEP, i, j, best_value);
-    if (find_shape_move(i, j, best_value, tie_count, colour))
-        note_proposal(SHAPE_STEP, i, j, best_value);
+    run_step(
+        FUSEKI_STEP, [&] { return find_fuseki_move(i, j, best_value, tie_count, colour); }, i, j,
+        best_value);
+    run_step(
+        SEMEAI_STEP, [&] { return find_semeai_move(i, j, best_value, tie_count, colour); }, i, j,
+        best_value);
+    run_step(
+        SHAPE_STEP, [&] { return find_shape_move(i, j, best_value, tie_count, colour); }, i, j,
+        best_value);
     // The tactical generators are given the best move as the Shape Seer left it.
     const int shaped_i = i;
     const int shaped_j = j;
-    if (find_attack_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j))
-        note_proposal(ATTACK_STEP, i, j, best_value);
-    if (find_defense_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j))
-        note_proposal(DEFENSE_STEP, i, j, best_value);
-    if (find_eye_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j))
-        note_proposal(EYE_STEP, i, j, best_value);
+    run_step(
+        ATTACK_STEP,
+        [&] { return find_attack_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j); },
+        i, j, best_value);
+    run_step(
+        DEFENSE_STEP,
+        [&] { return find_defense_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j); },
+        i, j, best_value);
+    run_step(
+        EYE_STEP,
+        [&] { return find_eye_move(i, j, best_value, tie_count, colour, shaped_i, shaped_j); }, i,
+        j, best_value);
 
     // With those dragons unsettled the Shape Seer looks once more.
-    if (best_value < 0 && reconsider_semeai_dragons(colour) &&
-        find_shape_move(i, j, best_value, tie_count, colour))
-        note_proposal(RECONSIDERED_SHAPE_STEP, i, j, best_value);
-    if (best_value < 0 && fill_liberty(i, j, best_value, colour))
-        note_proposal(FILL_STEP, i, j, best_value);
+    if (best_value < 0 && reconsider_semeai_dragons(colour))
+        run_step(
+            RECONSIDERED_SHAPE_STEP,
+            [&] { return find_shape_move(i, j, best_value, tie_count, colour); }, i, j, best_value);
+    if (best_value < 0)
+        run_step(
+            FILL_STEP, [&] { return fill_liberty(i, j, best_value, colour); }, i, j, best_value);
 
     if (best_value < 0) {
         trace("I pass.\n");
@@ -115,9 +159,13 @@ int genmove(int &i, int &j, int colour)
     last_record.done = true;
     last_record.move = {i, j};
     last_record.value = best_value;
+    if (best_value >= 0)
+        last_record.reason = reason_of_best_move();
     return best_value;
 }
 
 const move_generation_record &last_move_generation() { return last_record; }
+
+void set_generation_listener(generation_listener l) { listener = l; }
 
 } // namespace stonewit

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/board.h"
+#include "generators/move_reasons.h"
 
 namespace stonewit {
 
@@ -17,24 +18,28 @@ void prepare_analysis();
 int genmove(int &i, int &j, int colour);
 
 // What the last move generation found: each generator that set the best
-// move, with the best move and value right after it, in the order they ran,
-// and the move chosen (a pass with value -1 when nothing was found).
-struct generator_proposal {
-    const char *generator;
-    point move;
-    int value;
-};
-
+// move, with the best move, value and reason right after it, in the order
+// they ran; each generator's own best candidate, whether it was taken or
+// not; and the move chosen (a pass with value -1 when nothing was found).
 constexpr int MAX_GENERATOR_PROPOSALS = 8; // each step of the driver at most once
 
 struct move_generation_record {
     bool done; // false until the first move generation
     point move;
     int value;
+    move_reason reason; // of the move chosen
     int proposal_count;
     generator_proposal proposals[MAX_GENERATOR_PROPOSALS];
+    int candidate_count; // the steps that offered a candidate
+    generator_proposal candidates[MAX_GENERATOR_PROPOSALS];
 };
 
 const move_generation_record &last_move_generation();
+
+// Called after each step of the driver with the record so far (the move
+// chosen not yet set), while the generation runs: the live view of a GUI.
+// Null, the default, for none.
+using generation_listener = void (*)(const move_generation_record &record);
+void set_generation_listener(generation_listener listener);
 
 } // namespace stonewit

@@ -8,6 +8,7 @@
 #include "board/neighbours.h"
 #include "board/position_guard.h"
 #include "generators/generators.h"
+#include "generators/move_reasons.h"
 #include "reading/reading.h"
 
 namespace stonewit {
@@ -132,10 +133,12 @@ int fill_liberty(int &i, int &j, int &best_value, int colour)
             if (board[pi][pj] != EMPTY || !is_neutral(p))
                 continue;
             point move = NO_POINT;
+            move_reason why{.kind = reason_kind::neutral_point};
             if (safe_move(pi, pj, colour)) {
                 move = p;
             } else if (!push_move(pi, pj, colour, "fill_liberty")) {
                 move = capture_instead(p, colour);
+                why = {.kind = reason_kind::fill_capture, .other = p};
             } else {
                 pop_move();
                 if (find_backfilling_move(pi, pj, colour, i, j)) {
@@ -143,6 +146,7 @@ int fill_liberty(int &i, int &j, int &best_value, int colour)
                         move = point{i, j};
                     else
                         i = j = -1;
+                    why = {.kind = reason_kind::backfill, .other = p};
                 } else if (is_capturing_point(pi, pj, colour)) {
                     move = p;
                 }
@@ -151,6 +155,8 @@ int fill_liberty(int &i, int &j, int &best_value, int colour)
                 i = move.i;
                 j = move.j;
                 best_value = 1;
+                say_why(why);
+                note_offer(move, 1, true);
                 return 1;
             }
         }

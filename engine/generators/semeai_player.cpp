@@ -7,6 +7,7 @@
 #include "board/position_guard.h"
 #include "board/trace.h"
 #include "generators/generators.h"
+#include "generators/move_reasons.h"
 #include "generators/offer_move.h"
 #include "generators/semeai.h"
 #include "reading/reading.h"
@@ -196,6 +197,10 @@ int find_semeai_move(int &i, int &j, int &best_value, int &tie_count, int colour
                 else
                     trace("semeai at %m, %m---%m recommended\n", mi, mj, me.i, me.j, them.i,
                           them.j);
+                say_why({.kind = reason_kind::race,
+                         .target = me,
+                         .other = them,
+                         .size = worm_at(me).size});
                 if (offer_move(point{mi, mj}, value, i, j, best_value, tie_count))
                     found = 1;
             });

@@ -10,6 +10,7 @@
 #include "board/random.h"
 #include "board/trace.h"
 #include "generators/generators.h"
+#include "generators/move_reasons.h"
 #include "generators/offer_move.h"
 #include "reading/move_effects.h"
 #include "reading/reading.h"
@@ -25,6 +26,7 @@ struct shape_seer_best {
     int value;
     int tie_count;
     point move;
+    const pattern_rec *pattern; // whose move it is
 };
 
 shape_seer_best best;
@@ -220,22 +222,18 @@ int shape_pattern_found(int anchor_i, int anchor_j, int colour, const pattern_re
         value += engine_random() % (p.random_high - p.random_low + 1);
 
     if (value >= best.value && check_move_safety(m, colour, 0) == 1)
-        offer_move(m, value, best.move.i, best.move.j, best.value, best.tie_count);
+        if (apply_choice_rule(m, value, best.move.i, best.move.j, best.value, best.tie_count))
+            best.pattern = pattern;
     return 0;
 }
 
-int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value, int &tie_count,
-                       int colour)
-{
-    trace("Shape Seer is THINKING of a move for %s!\n", colour == WHITE ? "white" : "black");
-    claim_power_cache(colour);
-    best = {-1, 2, NO_POINT};
-    for (int r = 0; r < board_size; r++)
-        for (int c = 0; c < board_size; c++)
-            if (board[r][c] != EMPTY)
-                match_patterns(r, c, shape_pattern_found, colour, best.value, database);
+namespace {
 
-    if (best.value <= 0 || best.value < best_value)
+// The Shape Seer's best against the driver's: the higher value wins, and a tie
+// goes to either side in proportion to its tied candidates.
+int merge_with_driver(int &i, int &j, int &best_value, int &tie_count)
+{
+    if (best.value < best_value)
         return 0;
     if (best.value > best_value) {
         best_value = best.value;
@@ -250,6 +248,27 @@ int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_va
     i = best.move.i;
     j = best.move.j;
     return 1;
+}
+
+} // namespace
+
+int find_shape_move_in(const pattern_rec *database, int &i, int &j, int &best_value, int &tie_count,
+                       int colour)
+{
+    trace("Shape Seer is THINKING of a move for %s!\n", colour == WHITE ? "white" : "black");
+    claim_power_cache(colour);
+    best = {-1, 2, NO_POINT, nullptr};
+    for (int r = 0; r < board_size; r++)
+        for (int c = 0; c < board_size; c++)
+            if (board[r][c] != EMPTY)
+                match_patterns(r, c, shape_pattern_found, colour, best.value, database);
+
+    if (best.value <= 0)
+        return 0;
+    say_why({.kind = reason_kind::pattern, .pattern = best.pattern});
+    const int taken = merge_with_driver(i, j, best_value, tie_count);
+    note_offer(best.move, best.value, taken != 0);
+    return taken;
 }
 
 int find_shape_move(int &i, int &j, int &best_value, int &tie_count, int colour)

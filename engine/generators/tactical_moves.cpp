@@ -7,6 +7,7 @@
 #include "board/position_guard.h"
 #include "board/trace.h"
 #include "generators/generators.h"
+#include "generators/move_reasons.h"
 #include "generators/offer_move.h"
 #include "reading/depth_limits.h"
 #include "reading/move_effects.h"
@@ -121,6 +122,10 @@ int find_worm_move(const worm_side &side, running_best &best, int colour)
                         set_defense_point(w, earlier);
                 }
             }
+            say_why({.kind = side.attacking ? reason_kind::capture : reason_kind::rescue,
+                     .target = w,
+                     .size = wd.size,
+                     .result = side.attacking ? wd.attack_result : wd.defense_result});
             found |= best.offer(side.attacking ? wd.attack_point : wd.defense_point, v);
         }
     return found;
@@ -153,6 +158,11 @@ int offer_lunch_move(running_best &best, point d, int colour)
     // forbids, is no candidate.
     if (!legal_for(move, colour))
         return 0;
+    say_why({.kind = opponent_dragon ? reason_kind::lunch_rescue : reason_kind::lunch_capture,
+             .target = dd.lunch,
+             .other = d,
+             .size = lunch.size,
+             .own = !opponent_dragon});
     return best.offer(move, v);
 }
 
@@ -165,9 +175,14 @@ int offer_half_eye_move(running_best &best, point d, int colour)
     trace("move to destroy eye with value %d for dragon at %m found at %m\n", dd.value, d.i, d.j,
           dd.half_eye_point.i, dd.half_eye_point.j);
     point move = dd.half_eye_point;
+    move_reason why{.kind = reason_kind::half_eye, .target = d, .own = dd.color == colour};
     if (has_point(dd.connect_partner) && dragon_at(dd.connect_partner).genus > 0 &&
-        legal_for(dd.connect_move, colour))
+        legal_for(dd.connect_move, colour)) {
         move = dd.connect_move;
+        why.kind = reason_kind::eye_connection;
+        why.other = dd.connect_partner;
+    }
+    say_why(why);
     return best.offer(move, dd.value);
 }
 
@@ -191,6 +206,9 @@ int offer_four_space_move(running_best &best, point p, const eye_data &eye, int 
     // A suicide or a ko retake would be no move at all.
     if (!is_legal_move(p.i, p.j, colour))
         return 0;
+    say_why({.kind = reason_kind::four_space,
+             .target = eye.owner_dragon,
+             .own = owner.color == colour});
     return best.offer(p, owner.value);
 }
 
