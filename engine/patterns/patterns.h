@@ -148,6 +148,7 @@ struct pattern_note {
     const pattern_point_name *points; // the points the expression names
     int point_count;
     bool custom_order; // the source fixed the element order
+    const char *idea;  // the Go idea, from the comment above the source, or null
 };
 
 extern const pattern_rec shape_db[];

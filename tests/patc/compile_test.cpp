@@ -148,5 +148,28 @@ TEST(Constraints, EvaluateATestNamedTwiceOnlyOnce)
               "point_b); }) && constraint::ko_mark(point_c)))");
 }
 
+TEST(Idea, IsTheFirstSentenceOfTheCommentRightAboveThePattern)
+{
+    struct Case {
+        const char *what;
+        const char *source;
+        const char *idea;
+    };
+    const Case cases[] = {
+        {"one line", "# Hane at the head. He stays low.\npattern P\n O *\nanchor=1,1\n",
+         "Hane at the head"},
+        {"lines joined, a full stop inside a word kept",
+         "#  Extend to 3.5 lines\n# from the wall\npattern P\n O *\nanchor=1,1\n",
+         "Extend to 3.5 lines from the wall"},
+        {"a blank line between", "# The family's header.\n\npattern P\n O *\nanchor=1,1\n", ""},
+        {"no comment", "pattern P\n O *\nanchor=1,1\n", ""},
+    };
+    for (const Case &c : cases) {
+        const auto out = compile_text(c.source);
+        ASSERT_EQ(out.database.size(), 1u) << c.what;
+        EXPECT_EQ(out.database[0].idea, c.idea) << c.what;
+    }
+}
+
 } // namespace
 } // namespace stonewit::patc

@@ -128,6 +128,7 @@ public:
         out.file = s_.file;
         out.line = s_.line;
         out.name = s_.name;
+        out.idea = s_.idea;
         rows_ = static_cast<int>(s_.shape.rows.size());
         cols_ = static_cast<int>(s_.shape.rows.front().cells.size());
         if (rows_ > MAX_BOARD || cols_ > MAX_BOARD)

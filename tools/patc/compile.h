@@ -31,6 +31,7 @@ struct compiled_pattern {
     std::string file;
     int line = 0;
     std::string name;
+    std::string idea; // from the source's comment
     std::vector<pattern_element> elements;
     int transform_count = 0;
     int box_top = 0, box_left = 0, box_bottom = 0, box_right = 0;

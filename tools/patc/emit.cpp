@@ -79,6 +79,18 @@ void emit_record(std::ostream &out, const compiled_pattern &p, int index)
         << "     .anchor_code = " << p.anchor_code << "},\n";
 }
 
+// A C++ string literal of the text.
+std::string quoted(const std::string &text)
+{
+    std::string literal = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            literal += '\\';
+        literal += c;
+    }
+    return literal + '"';
+}
+
 void emit_note(std::ostream &out, const compiled_pattern &p, int index)
 {
     out << "    {.helper = " << (p.helper.empty() ? "nullptr" : "\"" + p.helper + "\"")
@@ -87,7 +99,8 @@ void emit_note(std::ostream &out, const compiled_pattern &p, int index)
         << ", .points = "
         << (p.constraint_points.empty() ? "nullptr" : "points_" + std::to_string(index))
         << ", .point_count = " << p.constraint_points.size()
-        << ", .custom_order = " << (p.custom_order ? "true" : "false") << "},\n";
+        << ", .custom_order = " << (p.custom_order ? "true" : "false")
+        << ", .idea = " << (p.idea.empty() ? "nullptr" : quoted(p.idea)) << "},\n";
 }
 
 } // namespace

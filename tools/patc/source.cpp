@@ -31,6 +31,15 @@ bool starts_with_word(const std::string &text, const std::string &word)
            (text.size() == word.size() || text[word.size()] == ' ' || text[word.size()] == '\t');
 }
 
+// Up to the first full stop that ends a sentence, without it.
+std::string first_sentence(const std::string &text)
+{
+    for (std::size_t k = 0; k < text.size(); k++)
+        if (text[k] == '.' && (k + 1 == text.size() || text[k + 1] == ' '))
+            return text.substr(0, k);
+    return text;
+}
+
 class file_reader {
 public:
     file_reader(const std::string &file, std::vector<diagnostic> &errors)
@@ -43,8 +52,10 @@ public:
         std::istringstream in(text);
         std::string raw;
         int line = 0;
-        while (std::getline(in, raw))
+        while (std::getline(in, raw)) {
+            note_comment(raw);
             take(++line, strip(raw));
+        }
         finish_pattern();
         return std::move(patterns_);
     }
@@ -129,9 +140,29 @@ private:
         }
     }
 
+    // The comment lines that stand right above a pattern, joined.
+    void note_comment(const std::string &raw)
+    {
+        const auto first = raw.find_first_not_of(" \t\r");
+        if (first == std::string::npos || raw[first] != '#') {
+            if (!starts_with_word(strip(raw), "pattern"))
+                comment_.clear();
+            return;
+        }
+        const std::string rest = raw.substr(first + 1);
+        const auto from = rest.find_first_not_of(" \t\r");
+        if (from == std::string::npos)
+            return;
+        const std::string words = rest.substr(from, rest.find_last_not_of(" \t\r") - from + 1);
+        if (!words.empty())
+            comment_ += (comment_.empty() ? "" : " ") + words;
+    }
+
     void start_pattern(int line, const std::string &text)
     {
         current_ = pattern_source{};
+        current_.idea = first_sentence(comment_);
+        comment_.clear();
         current_.file = file_;
         current_.line = line;
         bad_ = false;
@@ -264,6 +295,7 @@ private:
     pattern_source current_;
     phase phase_ = phase::outside;
     bool bad_ = false;
+    std::string comment_; // the comment lines read since the last other line
     bool skipping_ = false;
     int constraint_line_ = 0;
 };

@@ -39,6 +39,7 @@ struct pattern_source {
     std::string file;
     int line; // of the "pattern NAME" line
     std::string name;
+    std::string idea; // the first sentence of the comment right above the pattern, if any
     diagram shape;
     int attribute_line = 0;
     std::vector<std::pair<std::string, std::string>> attributes; // key, value, as written
