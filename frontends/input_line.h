@@ -14,8 +14,8 @@ namespace stonewit {
 constexpr std::size_t MAX_LINE_LENGTH = 64 * 1024;
 
 struct input_line {
-    std::string text;       // cleaned, without leading or trailing blanks
-    bool too_long = false;  // the cleaned text went past MAX_LINE_LENGTH and was cut
+    std::string text;      // cleaned, without leading or trailing blanks
+    bool too_long = false; // the cleaned text went past MAX_LINE_LENGTH and was cut
 };
 
 // Cleans one raw line (without its line feed).

@@ -1,4 +1,5 @@
 #include "gtp/gtp_engine.h"
+#include "gtp/live_gfx.h"
 #include "options.h"
 #include "pattern_stats.h"
 #include "status_check.h"
@@ -77,6 +78,7 @@ int main(int argc, char **argv)
         return run_status_check(options.game_files, stdout, stderr);
     case run_mode::gtp: {
         gtp_engine engine;
+        set_live_gfx(options.live_gfx);
         engine.run(std::cin, std::cout);
         return 0;
     }

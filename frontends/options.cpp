@@ -25,7 +25,7 @@ bool parse_unsigned(const char *text, unsigned &out)
 
 const char *usage_text()
 {
-    return "usage: stonewit [--gtp | --text | --zoom N] [--seed N] [--trace MASK]\n"
+    return "usage: stonewit [--gtp [--live-gfx] | --text | --zoom N] [--seed N] [--trace MASK]\n"
            "       stonewit --headless --script FILE [--seed N]\n"
            "       stonewit --list-patterns [FAMILY]\n"
            "       stonewit --pattern-stats FILE.sgf...\n"
@@ -36,6 +36,8 @@ const char *usage_text()
            "                run the window without a display, driven by the script's\n"
            "                actions (tap X Y, key NAME, menu ID, idle, shot FILE.png, text)\n"
            "  --gtp         speak GTP version 2 on standard input and output\n"
+           "  --live-gfx    with --gtp: genmove writes its candidates for GoGui to stderr\n"
+           "                as gogui-gfx: lines (also: stonewit-live-gfx on)\n"
            "  --text        play in the terminal\n"
            "  --seed N      fix the random seed, so that games replay exactly\n"
            "  --trace MASK  print the engine's traces of these levels to stderr\n"
@@ -61,6 +63,8 @@ program_options parse_options(int argc, char **argv)
         const char *value = k + 1 < argc ? argv[k + 1] : nullptr;
         if (std::strcmp(arg, "--gtp") == 0) {
             options.mode = run_mode::gtp;
+        } else if (std::strcmp(arg, "--live-gfx") == 0) {
+            options.live_gfx = true;
         } else if (std::strcmp(arg, "--text") == 0) {
             options.mode = run_mode::text;
         } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {

@@ -13,7 +13,8 @@ struct program_options {
     bool has_seed = false;
     unsigned seed = 0;
     unsigned trace_mask = 0;
-    std::string pattern_family;          // --list-patterns FAMILY; empty for all
+    bool live_gfx = false;      // --live-gfx: genmove shows its candidates to GoGui on stderr
+    std::string pattern_family; // --list-patterns FAMILY; empty for all
     std::vector<std::string> game_files; // --pattern-stats or --status-check FILE...
     std::string script;                  // --headless --script FILE: the window driven by it
     int zoom = 0;                        // --zoom N: the window's zoom (0: the largest that fits)

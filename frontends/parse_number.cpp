@@ -1,8 +1,8 @@
 #include "parse_number.h"
 
+#include <cfloat>
 #include <charconv>
 #include <climits>
-#include <cfloat>
 #include <cmath>
 
 namespace stonewit {

@@ -92,8 +92,7 @@ void write_pattern_statistics(std::FILE *out, const pattern_statistics &stats)
 
     std::fprintf(out, "# %d games, %d positions (before every move that is not a pass)\n",
                  stats.games, stats.positions);
-    std::fputs("# analysis: worms, dragons and moyo, as a move generation makes them\n",
-               out);
+    std::fputs("# analysis: worms, dragons and moyo, as a move generation makes them\n", out);
     std::fputs("pattern\tmatched\tplayed\tpercent\n", out);
     for (std::size_t k : matched) {
         const pattern_count &c = stats.counts[k];

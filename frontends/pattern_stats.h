@@ -28,9 +28,9 @@ struct pattern_statistics {
 
 // Replays the game record in the file. Before every move that is not a pass,
 // it analyses the position as a move generation does (worms, dragons, moyo)
-// and matches the database at every stone for the player to move. False, with a message and nothing counted,
-// when the file cannot be read or is no legal game record. Starts a new game
-// of the engine.
+// and matches the database at every stone for the player to move. False, with a message and nothing
+// counted, when the file cannot be read or is no legal game record. Starts a new game of the
+// engine.
 bool add_game_statistics(const std::string &path, pattern_statistics &stats, std::string &error);
 
 // Writes the statistics as tab-separated values: comment lines (#) saying what

@@ -1,5 +1,10 @@
 #include "gtp/gtp_commands.h"
 
+#include "gtp/analyze_commands.h"
+#include "gtp/inspection.h"
+#include "gtp/live_gfx.h"
+#include "gtp/move_explanation.h"
+
 #include "analysis/dragon.h"
 #include "analysis/eyes.h"
 #include "analysis/moyo.h"
@@ -22,27 +27,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 namespace stonewit {
 
 namespace {
 
 // --- reading arguments ---------------------------------------------------
-
-bool parse_colour(std::string_view word, int &colour)
-{
-    auto is = [&](const char *name) {
-        return word.size() == std::strlen(name) && strncasecmp(word.data(), name, word.size()) == 0;
-    };
-    if (is("b") || is("black"))
-        colour = BLACK;
-    else if (is("w") || is("white"))
-        colour = WHITE;
-    else
-        return false;
-    return true;
-}
 
 bool parse_int_in(std::string_view word, long long low, long long high, long long &value)
 {
@@ -446,17 +436,6 @@ private:
     std::string text_;
 };
 
-// Runs the worm and dragon analysis of the current position, as move
-// generation does; false on an empty board, which has no dragons.
-bool analyse_current_position()
-{
-    prepare_analysis();
-    if (!make_worms())
-        return false;
-    analyse_dragons();
-    return true;
-}
-
 gtp_reply dragon_handler(gtp_engine &, const gtp_arguments &args)
 {
     point p;
@@ -600,7 +579,8 @@ gtp_reply nodes_handler(gtp_engine &engine, const gtp_arguments &args)
 }
 
 // The move of the last genmove and its value, then one line per generator
-// that set the best move: its name, the best move and value after it.
+// that set the best move: its name, the best move and value after it, and
+// what the move is about (the pattern, the string, the corner).
 gtp_reply top_moves_handler(gtp_engine &, const gtp_arguments &args)
 {
     if (!args.empty())
@@ -611,8 +591,9 @@ gtp_reply top_moves_handler(gtp_engine &, const gtp_arguments &args)
     std::string text = vertex_name(record.move) + " " + std::to_string(record.value);
     for (int k = 0; k < record.proposal_count; k++) {
         const generator_proposal &proposal = record.proposals[k];
+        const std::string why = reason_words(proposal.reason, false);
         text += std::string("\n") + proposal.generator + ": " + vertex_name(proposal.move) + " " +
-                std::to_string(proposal.value);
+                std::to_string(proposal.value) + (why.empty() ? "" : ", " + why);
     }
     return gtp_success(text);
 }
@@ -651,6 +632,15 @@ constexpr gtp_command command_table[] = {
     {"stonewit-moyo", moyo_handler},
     {"stonewit-nodes", nodes_handler},
     {"stonewit-top-moves", top_moves_handler},
+    {"stonewit-live-gfx", live_gfx_handler},
+    {"gogui-analyze_commands", analyze_commands_handler},
+    {"stonewit-gfx-dragons", gfx_dragons_handler},
+    {"stonewit-gfx-worms", gfx_worms_handler},
+    {"stonewit-gfx-eyes", gfx_eyes_handler},
+    {"stonewit-influence", influence_handler},
+    {"stonewit-owners", owners_handler},
+    {"stonewit-gfx-candidates", gfx_candidates_handler},
+    {"stonewit-why", why_handler},
 };
 
 } // namespace

@@ -27,7 +27,7 @@ TEST(ShapeGame, TheShapeSeersMoveIsPlayed)
     // The top-right corner is empty, so the Fuseki Player spoke first, with
     // the small value it has on 9 x 9 after the first moves.
     const std::string top = engine.execute("stonewit-top-moves");
-    EXPECT_NE(top.find("\nShape Seer: " + move + " 50\n"), std::string::npos) << top;
+    EXPECT_NE(top.find("\nShape Seer: " + move + " 50, pattern "), std::string::npos) << top;
     EXPECT_EQ(top.substr(0, 8), "= " + move + " 50\n") << top;
 
     // The stone stands on the board: the point is taken.
