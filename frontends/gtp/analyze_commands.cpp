@@ -11,8 +11,10 @@
 #include "gtp/move_explanation.h"
 #include "vertex.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace stonewit {
 
@@ -189,8 +191,8 @@ gtp_reply gfx_eyes_handler(gtp_engine &, const gtp_arguments &args)
                     gfx.mark(eye.vital_point);
             }
     }
-    gfx.text(std::to_string(spaces) + " eye spaces of " + (colour == BLACK ? "black" : "white") +
-             "; labels max/min eyes, marks vital points");
+    gfx.text(std::to_string(spaces) + (spaces == 1 ? " eye space of " : " eye spaces of ") +
+             (colour == BLACK ? "black" : "white") + "; labels max/min eyes, marks vital points");
     return gtp_success(gfx.lines());
 }
 
@@ -217,12 +219,25 @@ gtp_reply owners_handler(gtp_engine &, const gtp_arguments &args)
 
 std::string candidates_gfx(const move_generation_record &record, point chosen)
 {
+    // The highest value first: a point that several generators propose takes
+    // the colour of the best of them, and its label starts with that value.
+    std::vector<generator_proposal> candidates(record.candidates,
+                                               record.candidates + record.candidate_count);
+    std::stable_sort(
+        candidates.begin(), candidates.end(),
+        [](const generator_proposal &a, const generator_proposal &b) { return a.value > b.value; });
     gfx_answer gfx;
+    std::vector<point> coloured;
+    for (const generator_proposal &c : candidates) {
+        if (std::find(coloured.begin(), coloured.end(), c.move) == coloured.end()) {
+            gfx.colour(generator_colour(c.generator), c.move);
+            coloured.push_back(c.move);
+        }
+        gfx.label(c.move, std::to_string(c.value));
+    }
     std::string summary;
     for (int k = 0; k < record.candidate_count; k++) {
         const generator_proposal &c = record.candidates[k];
-        gfx.colour(generator_colour(c.generator), c.move);
-        gfx.label(c.move, std::to_string(c.value));
         summary += std::string(summary.empty() ? "" : ", ") + c.generator + " " +
                    vertex_name(c.move) + " " + std::to_string(c.value);
     }
