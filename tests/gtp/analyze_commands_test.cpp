@@ -206,6 +206,7 @@ struct explanation_case {
     const char *diagram;
     const char *mover;
     std::string first_line; // its beginning
+    std::string also = "";  // further on in the first line
 };
 
 void PrintTo(const explanation_case &c, std::ostream *out) { *out << c.generator; }
@@ -224,6 +225,7 @@ TEST_P(Explanation, NamesTheGeneratorAndWhyItChoseTheMove)
     }
     const std::string text = answer_text(engine, "stonewit-why");
     EXPECT_EQ(text.substr(0, c.first_line.size()), c.first_line) << text;
+    EXPECT_NE(text.substr(0, text.find('\n')).find(c.also), std::string::npos) << text;
 }
 
 // White's two stones D4, C4 stand below Black's C3, D3 and E5: the hane at
@@ -238,6 +240,19 @@ const char *const hane_at_the_head = R"(
     . . X X . . . . .
     . . . . . . . . .
     . . . . . . . . .)";
+
+// Black's C1-C6 and White's D1-D6 in a race, six outside liberties each
+// (B1-B6 and E1-E6): Black, to move, takes one of White's and wins.
+const char *const even_race = R"(
+    . O . O X . X . .
+    O O O O X X X X X
+    O O O X X X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .
+    O . X O . X . . .)";
 
 // The Black stone E5 in atari, for Black to save.
 const char *const save_in_atari = stone_in_atari;
@@ -258,7 +273,11 @@ const char *const neutral_column = R"(
 INSTANTIATE_TEST_SUITE_P(
     Gtp, Explanation,
     ::testing::Values(
-        explanation_case{"Fuseki Player", 19, nullptr, nullptr, "Fuseki Player at "},
+        explanation_case{"Fuseki Player", 19, nullptr, nullptr, "Fuseki Player at ",
+                         ": takes the empty corner, value 87"},
+        explanation_case{"Semeai Player", 0, even_race, "black",
+                         "Semeai Player at E1: plays the capturing race of the 6 stones at C6 "
+                         "against the stones at D6, value 95"},
         explanation_case{"Shape Seer", 0, hane_at_the_head, "white",
                          "Shape Seer at E3: pattern CE1, hane at the head of his two stones"},
         explanation_case{"Attacker", 0, stone_in_atari, "white",
