@@ -32,6 +32,13 @@ enum class reason_kind : unsigned char {
     backfill,         // prepares the fill of the neutral point at `other`
 };
 
+// How a rescue saves its string.
+enum class rescue_way : unsigned char {
+    unknown,
+    capturing, // takes the last liberty of a neighbouring string
+    extending, // plays on one of its liberties
+};
+
 struct move_reason {
     reason_kind kind = reason_kind::none;
     point target = NO_POINT;
@@ -40,6 +47,7 @@ struct move_reason {
     int result = 0; // the reading result of the capture or the rescue
     const pattern_rec *pattern = nullptr;
     bool own = false; // the dragon at `target` is the mover's
+    rescue_way way = rescue_way::unknown;
 };
 
 // A generator's candidate: its move, value and reason.

@@ -4,6 +4,7 @@
 #include "analysis/eyes.h"
 #include "analysis/moyo.h"
 #include "analysis/worms.h"
+#include "board/neighbours.h"
 #include "board/position_guard.h"
 #include "board/trace.h"
 #include "generators/generators.h"
@@ -74,6 +75,21 @@ int worm_move_value(point w, int owner)
     return v;
 }
 
+// How the move at m saves the worm at w of colour: by capturing a
+// neighbouring string in atari, or by extending from a liberty.
+rescue_way rescue_way_of(point m, point w, int colour)
+{
+    rescue_way way = rescue_way::unknown;
+    for_each_neighbour(m, [&](point n) {
+        const worm_data &nd = worm_at(n);
+        if (board[n.i][n.j] == other_colour(colour) && nd.liberty_count == 1)
+            way = rescue_way::capturing;
+        else if (way == rescue_way::unknown && board[n.i][n.j] == colour && nd.origin == w)
+            way = rescue_way::extending;
+    });
+    return way;
+}
+
 int find_worm_move(const worm_side &side, running_best &best, int colour)
 {
     const int owner = side.attacking ? other_colour(colour) : colour;
@@ -122,11 +138,14 @@ int find_worm_move(const worm_side &side, running_best &best, int colour)
                         set_defense_point(w, earlier);
                 }
             }
-            say_why({.kind = side.attacking ? reason_kind::capture : reason_kind::rescue,
-                     .target = w,
-                     .size = wd.size,
-                     .result = side.attacking ? wd.attack_result : wd.defense_result});
-            found |= best.offer(side.attacking ? wd.attack_point : wd.defense_point, v);
+            const point offered = side.attacking ? wd.attack_point : wd.defense_point;
+            say_why(
+                {.kind = side.attacking ? reason_kind::capture : reason_kind::rescue,
+                 .target = w,
+                 .size = wd.size,
+                 .result = side.attacking ? wd.attack_result : wd.defense_result,
+                 .way = side.attacking ? rescue_way::unknown : rescue_way_of(offered, w, colour)});
+            found |= best.offer(offered, v);
         }
     return found;
 }

@@ -78,7 +78,11 @@ std::string reason_words(const move_reason &r, bool idea)
     case reason_kind::capture:
         return "captures " + stones_at(r, r.target) + ko_words(r.result);
     case reason_kind::rescue:
-        return "saves " + stones_at(r, r.target) + ko_words(r.result);
+        return "saves " + stones_at(r, r.target) +
+               (r.way == rescue_way::capturing   ? " by capturing"
+                : r.way == rescue_way::extending ? " by extending"
+                                                 : "") +
+               ko_words(r.result);
     case reason_kind::lunch_rescue:
         return "saves " + stones_at(r, r.target) + ", which " + group_at(r.other) +
                " needs to capture for its second eye";

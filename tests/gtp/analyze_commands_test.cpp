@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         explanation_case{"Attacker", 0, stone_in_atari, "white",
                          "Attacker at E4: captures the stone at E5, value "},
         explanation_case{"Defender", 0, save_in_atari, "black",
-                         "Defender at E4: saves the stone at E5, value "},
+                         "Defender at E4: saves the stone at E5 by extending, value "},
         explanation_case{"Eye Finder", 0, straight_three, "black",
                          "Eye Finder at B9: makes the second eye of the group at D9, value 90"},
         explanation_case{"liberty filling", 0, neutral_column, "white",
