@@ -171,6 +171,21 @@ TEST(AnalyzeCommands, DrawEachGeneratorsCandidateAndMarkTheChosenMove)
     EXPECT_NE(gfx.find(", Eye Finder B9 90"), std::string::npos) << gfx;
 }
 
+TEST(Explanation, ListsTheOtherGeneratorsProposalsAsRunnersUp)
+{
+    gtp_engine engine;
+    play_diagram(engine, straight_three, "black");
+    const std::string text = answer_text(engine, "stonewit-why");
+    const auto runners_up = text.find("\nRunners-up:\n");
+    ASSERT_NE(runners_up, std::string::npos) << text;
+    const std::string rest = text.substr(runners_up);
+    EXPECT_NE(rest.find("\nDefender at B9: saves the 5 stones at D9 by extending, value 83"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(rest.find("\nFuseki Player at "), std::string::npos) << text;
+    EXPECT_EQ(rest.find("Eye Finder"), std::string::npos) << "the chosen move is not repeated";
+}
+
 TEST(TopMoves, NameTheStringOfTheCapture)
 {
     gtp_engine engine;
