@@ -244,10 +244,12 @@ TEST(zoom_under_xvfb, AZoomTooLargeForTheDesktopIsRefused)
     std::string display_name = start_xvfb(xvfb_path, xvfb);
     ASSERT_FALSE(display_name.empty()) << "Xvfb did not start";
     const std::filesystem::path folder = make_test_folder("stonewit-zoom");
-    command_result run = run_command("DISPLAY=" + display_name + " XDG_CONFIG_HOME=" +
-                                     (folder / "config").string() + " XDG_RUNTIME_DIR=" +
-                                     (folder / "runtime").string() + " " + STONEWIT_PATH +
-                                     " --zoom 8 2>&1 </dev/null");
+    // SDL's start leaves an allocation of the system's D-Bus library behind, which the leak
+    // checker of the sanitizer build would turn into exit status 1.
+    command_result run = run_command("ASAN_OPTIONS=detect_leaks=0 DISPLAY=" + display_name +
+                                     " XDG_CONFIG_HOME=" + (folder / "config").string() +
+                                     " XDG_RUNTIME_DIR=" + (folder / "runtime").string() + " " +
+                                     STONEWIT_PATH + " --zoom 8 2>&1 </dev/null");
     stop(xvfb);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(run.status, 64);
