@@ -319,9 +319,8 @@ INSTANTIATE_TEST_SUITE_P(
         OO.......
     )",
                    {}},
-        // A position of a 9x9 game where the old drawing extended White's
-        // D3 along the third line: on a small board the fourth line is the
-        // centre, and the side patterns do not fit.
+        // On a 9x9 board the fourth line is the centre: White's stone capped
+        // there is no invader of a side, and the pattern does not fit.
         shape_case{"no side invasion moves on a small board",
                    "EJ44",
                    R"(
