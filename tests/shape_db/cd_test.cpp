@@ -31,10 +31,9 @@ TEST_P(CentreAttackAndDefence, OffersItsMoveOrNothing) { testing::expect_shape_c
 
 INSTANTIATE_TEST_SUITE_P(
     Ataris, CentreAttackAndDefence,
-    ::testing::Values(
-        shape_case{"the ladder atari from the side that drives him into the ladder",
-                   "CD1",
-                   R"(
+    ::testing::Values(shape_case{"the ladder atari from the side that drives him into the ladder",
+                                 "CD1",
+                                 R"(
         .........
         .........
         .........
@@ -45,11 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 5}}},
-        // Without its reading CD1 would give this atari too.
-        shape_case{"no ladder atari where his stone runs out",
-                   "CD1",
-                   R"(
+                                 {{4, 5}}},
+                      // Without its reading CD1 would give this atari too.
+                      shape_case{"no ladder atari where his stone runs out",
+                                 "CD1",
+                                 R"(
         .........
         .........
         .........
@@ -60,10 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}},
-        shape_case{"the connecting atari",
-                   "CD3",
-                   R"(
+                                 {}},
+                      shape_case{"the connecting atari",
+                                 "CD3",
+                                 R"(
         .........
         .........
         .........
@@ -74,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 4}}},
-        // Without the liberty test CD3 would connect here with no atari.
-        shape_case{"no connecting atari on a stone with more liberties",
-                   "CD3",
-                   R"(
+                                 {{4, 4}}},
+                      // Without the liberty test CD3 would connect here with no atari.
+                      shape_case{"no connecting atari on a stone with more liberties",
+                                 "CD3",
+                                 R"(
         .........
         .........
         .........
@@ -89,14 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}}));
+                                 {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     NetsAndCrosscuts, CentreAttackAndDefence,
-    ::testing::Values(
-        shape_case{"the net on a stone our two stones block",
-                   "CD9",
-                   R"(
+    ::testing::Values(shape_case{"the net on a stone our two stones block",
+                                 "CD9",
+                                 R"(
         .........
         .........
         ....O....
@@ -107,11 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{3, 3}}},
-        // Without the reading CD9 would set a net his stone above breaks.
-        shape_case{"no net when his stone above takes the net stone's side",
-                   "CD9",
-                   R"(
+                                 {{3, 3}}},
+                      // Without the reading CD9 would set a net his stone above breaks.
+                      shape_case{"no net when his stone above takes the net stone's side",
+                                 "CD9",
+                                 R"(
         .........
         .........
         ....X....
@@ -122,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}},
-        shape_case{"the cut at the crosscut of two strings of two liberties",
-                   "CD10",
-                   R"(
+                                 {}},
+                      shape_case{"the cut at the crosscut of two strings of two liberties",
+                                 "CD10",
+                                 R"(
         .........
         .........
         .........
@@ -136,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 4}}},
-        // Without its helper CD10 would cut here too.
-        shape_case{"no cut where both his strings have three liberties",
-                   "CD10",
-                   R"(
+                                 {{4, 4}}},
+                      // Without its helper CD10 would cut here too.
+                      shape_case{"no cut where both his strings have three liberties",
+                                 "CD10",
+                                 R"(
         .........
         .........
         .........
@@ -151,14 +149,13 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}}));
+                                 {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     CuttingStonesAndKo, CentreAttackAndDefence,
-    ::testing::Values(
-        shape_case{"capture the cutting stone in atari",
-                   "CD13",
-                   R"(
+    ::testing::Values(shape_case{"capture the cutting stone in atari",
+                                 "CD13",
+                                 R"(
         .........
         .........
         .........
@@ -169,11 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 5}}},
-        // Our stones already form one group: the capture joins nothing.
-        shape_case{"no capture worth a connection inside one group",
-                   "CD13",
-                   R"(
+                                 {{4, 5}}},
+                      // Our stones already form one group: the capture joins nothing.
+                      shape_case{"no capture worth a connection inside one group",
+                                 "CD13",
+                                 R"(
         .........
         .........
         .........
@@ -184,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}},
-        shape_case{"take the ko to save our stone in atari",
-                   "CD18",
-                   R"(
+                                 {}},
+                      shape_case{"take the ko to save our stone in atari",
+                                 "CD18",
+                                 R"(
         .........
         .........
         .....X...
@@ -198,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 4}}},
-        // Without the liberty test CD18 would take the ko here too.
-        shape_case{"no ko capture for a stone that is not in atari",
-                   "CD18",
-                   R"(
+                                 {{4, 4}}},
+                      // Without the liberty test CD18 would take the ko here too.
+                      shape_case{"no ko capture for a stone that is not in atari",
+                                 "CD18",
+                                 R"(
         .........
         .........
         .........
@@ -213,14 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}}));
+                                 {}}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Wedges, CentreAttackAndDefence,
-    ::testing::Values(
-        shape_case{"the wedge that gives atari and captures",
-                   "CD22",
-                   R"(
+INSTANTIATE_TEST_SUITE_P(Wedges, CentreAttackAndDefence,
+                         ::testing::Values(shape_case{"the wedge that gives atari and captures",
+                                                      "CD22",
+                                                      R"(
         .........
         .........
         ...O.....
@@ -231,12 +226,12 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 4}}},
-        // Without the liberty test CD22 would wedge instead of capturing
-        // the stone in atari on the other side.
-        shape_case{"no wedge when the other stone is in atari",
-                   "CD22",
-                   R"(
+                                                      {{4, 4}}},
+                                           // Without the liberty test CD22 would wedge instead of
+                                           // capturing the stone in atari on the other side.
+                                           shape_case{"no wedge when the other stone is in atari",
+                                                      "CD22",
+                                                      R"(
         .........
         .........
         ...O.O...
@@ -247,14 +242,13 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}}));
+                                                      {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     ShortReadings, CentreAttackAndDefence,
-    ::testing::Values(
-        shape_case{"block the end from which his crawling stones cannot escape",
-                   "CD30",
-                   R"(
+    ::testing::Values(shape_case{"block the end from which his crawling stones cannot escape",
+                                 "CD30",
+                                 R"(
         .........
         .........
         .........
@@ -265,11 +259,11 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{4, 5}}},
-        // Without the reading CD30 would block either end.
-        shape_case{"no block when they escape at the other end",
-                   "CD30",
-                   R"(
+                                 {{4, 5}}},
+                      // Without the reading CD30 would block either end.
+                      shape_case{"no block when they escape at the other end",
+                                 "CD30",
+                                 R"(
         .........
         .........
         .........
@@ -280,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}}));
+                                 {}}));
 
 } // namespace
 } // namespace stonewit

@@ -24,10 +24,9 @@ TEST_P(EdgeJump, OffersItsMoveOrNothing) { testing::expect_shape_case(GetParam()
 // them on the third line leaves the lower lines open.
 INSTANTIATE_TEST_SUITE_P(
     MonkeyJumpsAndSlides, EdgeJump,
-    ::testing::Values(
-        shape_case{"the monkey jump under his third-line stone",
-                   "EJ1",
-                   R"(
+    ::testing::Values(shape_case{"the monkey jump under his third-line stone",
+                                 "EJ1",
+                                 R"(
         .............
         .............
         .............
@@ -42,11 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
         OOOO.........
         .............
     )",
-                   {{12, 6}}},
-        // Without its condition EJ1 would jump at a stone still unsettled.
-        shape_case{"no monkey jump while his stone there is not settled",
-                   "EJ1",
-                   R"(
+                                 {{12, 6}}},
+                      // Without its condition EJ1 would jump at a stone still unsettled.
+                      shape_case{"no monkey jump while his stone there is not settled",
+                                 "EJ1",
+                                 R"(
         .............
         .............
         .............
@@ -61,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         OOOO.........
         .............
     )",
-                   {}},
-        shape_case{"the small knight's slide on the second line",
-                   "EJ12",
-                   R"(
+                                 {}},
+                      shape_case{"the small knight's slide on the second line",
+                                 "EJ12",
+                                 R"(
         .............
         .............
         .............
@@ -79,10 +78,10 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {{11, 5}}},
-        shape_case{"the large knight's slide under his fourth-line boundary",
-                   "EJ26",
-                   R"(
+                                 {{11, 5}}},
+                      shape_case{"the large knight's slide under his fourth-line boundary",
+                                 "EJ26",
+                                 R"(
         .............
         .............
         .............
@@ -97,12 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {{11, 6}}},
-        // Without its condition EJ26 would slide from a stone that has no
-        // group behind it.
-        shape_case{"no large slide from a lone stone",
-                   "EJ26",
-                   R"(
+                                 {{11, 6}}},
+                      // Without its condition EJ26 would slide from a stone that has no
+                      // group behind it.
+                      shape_case{"no large slide from a lone stone",
+                                 "EJ26",
+                                 R"(
         .............
         .............
         .............
@@ -117,10 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {}},
-        shape_case{"the first-line slide that widens the eye space under his wall",
-                   "EJ11",
-                   R"(
+                                 {}},
+                      shape_case{"the first-line slide that widens the eye space under his wall",
+                                 "EJ11",
+                                 R"(
         .........
         .........
         .........
@@ -131,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         OOOO.....
         .........
     )",
-                   {{8, 5}}},
-        // Without its condition EJ11 would slide for a group that lives.
-        shape_case{"no slide for eye space when the group lives",
-                   "EJ11",
-                   R"(
+                                 {{8, 5}}},
+                      // Without its condition EJ11 would slide for a group that lives.
+                      shape_case{"no slide for eye space when the group lives",
+                                 "EJ11",
+                                 R"(
         .........
         .........
         .........
@@ -146,14 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
         OOOO.....
         .O.......
     )",
-                   {}}));
+                                 {}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, EdgeJump,
-    ::testing::Values(
-        shape_case{"the second-line block in front of his first-line stone",
-                   "EJ5",
-                   R"(
+    ::testing::Values(shape_case{"the second-line block in front of his first-line stone",
+                                 "EJ5",
+                                 R"(
         .........
         .........
         .........
@@ -164,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         .X.......
         ....X....
     )",
-                   {{7, 5}}},
-        shape_case{"the block at the back captures the first-line stone cut off",
-                   "EJ8",
-                   R"(
+                                 {{7, 5}}},
+                      shape_case{"the block at the back captures the first-line stone cut off",
+                                 "EJ8",
+                                 R"(
         .........
         .........
         .........
@@ -178,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         ..XXOO...
         .....X.O.
     )",
-                   {{8, 4}}},
-        // Without its condition EJ5 would block toward either of his
-        // stones.
-        shape_case{"no block on the side where his stones stand",
-                   "EJ5",
-                   R"(
+                                 {{8, 4}}},
+                      // Without its condition EJ5 would block toward either of his
+                      // stones.
+                      shape_case{"no block on the side where his stones stand",
+                                 "EJ5",
+                                 R"(
         .........
         .........
         .........
@@ -194,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         .X.....X.
         ....X....
     )",
-                   {}},
-        shape_case{"block his second-line slide beside our second-line stone",
-                   "EJ21",
-                   R"(
+                                 {}},
+                      shape_case{"block his second-line slide beside our second-line stone",
+                                 "EJ21",
+                                 R"(
         .........
         .........
         .........
@@ -208,14 +206,13 @@ INSTANTIATE_TEST_SUITE_P(
         ....X.O..
         .........
     )",
-                   {{7, 5}}}));
+                                 {{7, 5}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     InvasionsAndJumps, EdgeJump,
-    ::testing::Values(
-        shape_case{"attach under his lone fourth-line stone in his framework",
-                   "EJ29",
-                   R"(
+    ::testing::Values(shape_case{"attach under his lone fourth-line stone in his framework",
+                                 "EJ29",
+                                 R"(
         .............
         .............
         .............
@@ -230,12 +227,12 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {{10, 4}}},
-        // Without its condition EJ29 would attach under his stone in our
-        // own framework.
-        shape_case{"no attachment under his stone in our framework",
-                   "EJ29",
-                   R"(
+                                 {{10, 4}}},
+                      // Without its condition EJ29 would attach under his stone in our
+                      // own framework.
+                      shape_case{"no attachment under his stone in our framework",
+                                 "EJ29",
+                                 R"(
         .............
         .............
         .............
@@ -250,10 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {}},
-        shape_case{"hane toward our other stone after his attachment under ours",
-                   "EJ33",
-                   R"(
+                                 {}},
+                      shape_case{"hane toward our other stone after his attachment under ours",
+                                 "EJ33",
+                                 R"(
         .............
         .............
         .............
@@ -268,12 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {{10, 5}}},
-        // Without its condition EJ34 would hane toward a stone of his that
-        // is in atari.
-        shape_case{"no hane toward his stone in atari",
-                   "EJ34",
-                   R"(
+                                 {{10, 5}}},
+                      // Without its condition EJ34 would hane toward a stone of his that
+                      // is in atari.
+                      shape_case{"no hane toward his stone in atari",
+                                 "EJ34",
+                                 R"(
         .............
         .............
         .............
@@ -288,10 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
         ........O....
         .............
     )",
-                   {}},
-        shape_case{"the one-point jump along the third line of our capped stone",
-                   "EJ36",
-                   R"(
+                                 {}},
+                      shape_case{"the one-point jump along the third line of our capped stone",
+                                 "EJ36",
+                                 R"(
         .........
         .........
         .........
@@ -302,12 +299,12 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {{6, 4}}},
-        // Without its condition EJ36 would jump from a stone whose group
-        // already lives.
-        shape_case{"no jump for a stone of a living group",
-                   "EJ36",
-                   R"(
+                                 {{6, 4}}},
+                      // Without its condition EJ36 would jump from a stone whose group
+                      // already lives.
+                      shape_case{"no jump for a stone of a living group",
+                                 "EJ36",
+                                 R"(
         .........
         .........
         OO.......
@@ -318,12 +315,12 @@ INSTANTIATE_TEST_SUITE_P(
         .O.......
         OO.......
     )",
-                   {}},
-        // On a 9x9 board the fourth line is the centre: White's stone capped
-        // there is no invader of a side, and the pattern does not fit.
-        shape_case{"no side invasion moves on a small board",
-                   "EJ44",
-                   R"(
+                                 {}},
+                      // On a 9x9 board the fourth line is the centre: White's stone capped
+                      // there is no invader of a side, and the pattern does not fit.
+                      shape_case{"no side invasion moves on a small board",
+                                 "EJ44",
+                                 R"(
         .........
         .........
         .........
@@ -334,10 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
         .........
         .........
     )",
-                   {}},
-        shape_case{"attach on top of his third-line invader in our framework",
-                   "EJ42",
-                   R"(
+                                 {}},
+                      shape_case{"attach on top of his third-line invader in our framework",
+                                 "EJ42",
+                                 R"(
         .............
         .............
         .............
@@ -352,12 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {{9, 4}}},
-        // Without its condition EJ42 would press his stone inside his own
-        // framework.
-        shape_case{"no press on his stone inside his framework",
-                   "EJ42",
-                   R"(
+                                 {{9, 4}}},
+                      // Without its condition EJ42 would press his stone inside his own
+                      // framework.
+                      shape_case{"no press on his stone inside his framework",
+                                 "EJ42",
+                                 R"(
         .............
         .............
         .............
@@ -372,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
         .............
         .............
     )",
-                   {}}));
+                                 {}}));
 
 } // namespace
 } // namespace stonewit
