@@ -1,3 +1,4 @@
+#include "answers.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/live_gfx.h"
 #include "options.h"
@@ -76,6 +77,9 @@ int main(int argc, char **argv)
         return run_pattern_statistics(options.game_files, shape_db, stdout, stderr);
     case run_mode::status_check:
         return run_status_check(options.game_files, stdout, stderr);
+    case run_mode::answers:
+        return run_answers(options.game_files, {options.answer_moves, options.answer_genmove},
+                           options.answer_times, stdout, stderr);
     case run_mode::gtp: {
         gtp_engine engine;
         set_live_gfx(options.live_gfx);

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace stonewit {
 
@@ -21,6 +22,27 @@ bool parse_unsigned(const char *text, unsigned &out)
     return true;
 }
 
+// "50,100,150": one or more move numbers from 0 up.
+bool parse_move_list(const char *text, std::vector<int> &out)
+{
+    out.clear();
+    if (text == nullptr)
+        return false;
+    std::string list = text;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t end = list.find(',', start);
+        if (end == std::string::npos)
+            end = list.size();
+        unsigned n = 0;
+        if (!parse_unsigned(list.substr(start, end - start).c_str(), n) || n > 100000)
+            return false;
+        out.push_back(int(n));
+        start = end + 1;
+    }
+    return true;
+}
+
 } // namespace
 
 const char *usage_text()
@@ -30,6 +52,7 @@ const char *usage_text()
            "       stonewit --list-patterns [FAMILY]\n"
            "       stonewit --pattern-stats FILE.sgf...\n"
            "       stonewit --status-check FILE.sgf...\n"
+           "       stonewit --answers [--at N,N...] [--genmove] [--times] FILE.sgf...\n"
            "  (no mode)     open the window where a display exists, else play in the terminal\n"
            "  --zoom N      show the window's screen N times enlarged\n"
            "  --headless --script FILE\n"
@@ -51,6 +74,15 @@ const char *usage_text()
            "                replay the games and compare each dragon's status after every\n"
            "                20th move with what became of its stones by the end of the game\n"
            "                (alive ones kept, dead ones captured or left dead at the end)\n"
+           "  --answers FILE.sgf...\n"
+           "                replay the games and write, after 50, 100 and 150 moves, the\n"
+           "                attack and defence of every string with its reading nodes and\n"
+           "                the worm and dragon fields of every origin (the answers that a\n"
+           "                faster reader must leave byte for byte as they are)\n"
+           "  --at N,N...   with --answers: the numbers of moves after which to write\n"
+           "  --genmove     with --answers: add the move genmove chooses for each colour\n"
+           "  --times       with --answers: the median, 90th percentile and worst time of\n"
+           "                the analysis and of genmove on stderr\n"
            "  --help        show this text\n";
 }
 
@@ -76,14 +108,27 @@ program_options parse_options(int argc, char **argv)
                 k++;
             }
         } else if (std::strcmp(arg, "--pattern-stats") == 0 ||
-                   std::strcmp(arg, "--status-check") == 0) {
-            options.mode = arg[2] == 'p' ? run_mode::pattern_stats : run_mode::status_check;
+                   std::strcmp(arg, "--status-check") == 0 || std::strcmp(arg, "--answers") == 0) {
+            options.mode = arg[2] == 'p'   ? run_mode::pattern_stats
+                           : arg[2] == 's' ? run_mode::status_check
+                                           : run_mode::answers;
             while (k + 1 < argc && argv[k + 1][0] != '-')
                 options.game_files.emplace_back(argv[++k]);
-            if (options.game_files.empty()) {
+            // The options of --answers may stand between it and its files.
+            if (options.game_files.empty() && options.mode != run_mode::answers) {
                 options.error = std::string(arg) + " needs one or more SGF files";
                 return options;
             }
+        } else if (std::strcmp(arg, "--at") == 0) {
+            if (!parse_move_list(value, options.answer_moves)) {
+                options.error = "--at needs move numbers separated by commas";
+                return options;
+            }
+            k++;
+        } else if (std::strcmp(arg, "--genmove") == 0) {
+            options.answer_genmove = true;
+        } else if (std::strcmp(arg, "--times") == 0) {
+            options.answer_times = true;
         } else if (std::strcmp(arg, "--headless") == 0) {
             headless = true;
         } else if (std::strcmp(arg, "--script") == 0) {
@@ -114,12 +159,16 @@ program_options parse_options(int argc, char **argv)
                 return options;
             }
             k++;
+        } else if (options.mode == run_mode::answers && arg[0] != '-') {
+            options.game_files.emplace_back(arg);
         } else {
             options.error = std::string("unknown option ") + arg;
             return options;
         }
     }
-    if (headless != !options.script.empty())
+    if (options.mode == run_mode::answers && options.game_files.empty())
+        options.error = "--answers needs one or more SGF files";
+    else if (headless != !options.script.empty())
         options.error = "--headless and --script FILE go together";
     else if (headless && options.mode != run_mode::window)
         options.error = "--headless runs the window, not another mode";

@@ -6,7 +6,16 @@
 
 namespace stonewit {
 
-enum class run_mode { window, gtp, text, help, list_patterns, pattern_stats, status_check };
+enum class run_mode {
+    window,
+    gtp,
+    text,
+    help,
+    list_patterns,
+    pattern_stats,
+    status_check,
+    answers
+};
 
 struct program_options {
     run_mode mode = run_mode::window;
@@ -15,10 +24,13 @@ struct program_options {
     unsigned trace_mask = 0;
     bool live_gfx = false;      // --live-gfx: genmove shows its candidates to GoGui on stderr
     std::string pattern_family; // --list-patterns FAMILY; empty for all
-    std::vector<std::string> game_files; // --pattern-stats or --status-check FILE...
-    std::string script;                  // --headless --script FILE: the window driven by it
-    int zoom = 0;                        // --zoom N: the window's zoom (0: the largest that fits)
-    std::string error;                   // non-empty when the command line was not understood
+    std::vector<std::string> game_files; // --pattern-stats, --status-check or --answers FILE...
+    std::vector<int> answer_moves{50, 100, 150}; // --at N,N...: the positions --answers samples
+    bool answer_genmove = false;                 // --genmove: --answers adds genmove's moves
+    bool answer_times = false; // --times: --answers reports analysis and genmove times
+    std::string script;        // --headless --script FILE: the window driven by it
+    int zoom = 0;              // --zoom N: the window's zoom (0: the largest that fits)
+    std::string error;         // non-empty when the command line was not understood
 };
 
 program_options parse_options(int argc, char **argv);

@@ -341,26 +341,6 @@ bool parse_point_argument(const gtp_arguments &args, point &p)
     return args.size() == 1 && parse_vertex(args[0], p) && !is_pass(p.i, p.j);
 }
 
-std::string point_or_none(point p) { return p.i == -1 ? "none" : vertex_name(p); }
-
-const char *colour_name(int colour)
-{
-    switch (colour) {
-    case WHITE:
-        return "white";
-    case BLACK:
-        return "black";
-    case GRAY_CAVE:
-        return "gray_cave";
-    case WHITE_CAVE:
-        return "white_cave";
-    case BLACK_CAVE:
-        return "black_cave";
-    default:
-        return "empty";
-    }
-}
-
 // stonewit-attack and stonewit-defend: the result code, and the move when
 // there is one ("1 D4", "0").
 gtp_reply reading_reply(const gtp_arguments &args, int (*read)(int, int, int *, int *))
@@ -395,46 +375,8 @@ gtp_reply worm_handler(gtp_engine &, const gtp_arguments &args)
         return gtp_syntax_error();
     prepare_analysis();
     make_worms();
-    const worm_data &w = worm[p.i][p.j];
-    std::string text;
-    auto field = [&](const char *name, const std::string &value) {
-        text += (text.empty() ? "" : "\n") + std::string(name) + " " + value;
-    };
-    auto number = [&](const char *name, int value) { field(name, std::to_string(value)); };
-    field("color", colour_name(w.color));
-    number("size", w.size);
-    field("origin", point_or_none(w.origin));
-    number("liberty_count", w.liberty_count);
-    number("ring2_liberties", w.ring2_liberties);
-    number("ring3_liberties", w.ring3_liberties);
-    number("ring4_liberties", w.ring4_liberties);
-    field("attack_point", point_or_none(w.attack_point));
-    number("attack_result", w.attack_result);
-    field("lunch", point_or_none(w.lunch));
-    field("defense_point", point_or_none(w.defense_point));
-    number("defense_result", w.defense_result);
-    number("cutstone", w.cutstone);
-    number("genus", w.genus);
-    number("value", w.value);
-    number("ko_mark", w.ko_mark);
-    number("inessential", w.inessential);
-    return gtp_success(text);
+    return gtp_success(worm_fields(p));
 }
-
-// One "name value" line a field, in the order given.
-class field_lines {
-public:
-    void add(const char *name, const std::string &value)
-    {
-        text_ += (text_.empty() ? "" : "\n") + std::string(name) + " " + value;
-    }
-    void add(const char *name, int value) { add(name, std::to_string(value)); }
-    void add(const char *name, point p) { add(name, point_or_none(p)); }
-    const std::string &text() const { return text_; }
-
-private:
-    std::string text_;
-};
 
 gtp_reply dragon_handler(gtp_engine &, const gtp_arguments &args)
 {
@@ -443,25 +385,7 @@ gtp_reply dragon_handler(gtp_engine &, const gtp_arguments &args)
         return gtp_syntax_error();
     if (!analyse_current_position())
         return gtp_failure("the board is empty");
-    const dragon_data &d = dragon[p.i][p.j];
-    field_lines lines;
-    lines.add("color", colour_name(d.color));
-    lines.add("origin", d.origin);
-    lines.add("border_dragon", d.border_dragon);
-    lines.add("size", d.size);
-    lines.add("half_eyes", d.half_eyes);
-    lines.add("half_eye_point", d.half_eye_point);
-    lines.add("genus", d.genus);
-    lines.add("value", d.value);
-    lines.add("escape_route", d.escape_route);
-    lines.add("lunch", d.lunch);
-    lines.add("status", status_name(d.status));
-    lines.add("safety", status_name(d.safety));
-    lines.add("vitality", d.vitality);
-    lines.add("semeai_mark", d.semeai_mark);
-    lines.add("connect_partner", d.connect_partner);
-    lines.add("connect_move", d.connect_move);
-    return gtp_success(lines.text());
+    return gtp_success(dragon_fields(p));
 }
 
 const char *half_eye_name(int kind)
