@@ -92,14 +92,27 @@ int capture_if_dead(int i, int j, int c)
     int generation = next_generation(capture_marks);
     if (walk_string(i, j, c, capture_marks, 1, generation) > 0)
         return 0;
+    // The marked cells are the dead string's stones. They are removed by
+    // following the marks from (i, j), which visits the string alone rather
+    // than the whole board; an emptied cell is not taken again.
+    const auto mark = static_cast<unsigned char>(generation);
+    point pending[MAX_POINTS];
+    int waiting = 0;
     int count = 0;
-    for (int r = 0; r < board_size; r++)
-        for (int col = 0; col < board_size; col++)
-            if (capture_marks.cell[r][col] == generation) {
-                board[r][col] = EMPTY;
-                key_toggle_stone(board_key, r, col, c);
-                count++;
-            }
+    auto remove = [&](int r, int col) {
+        board[r][col] = EMPTY;
+        key_toggle_stone(board_key, r, col, c);
+        count++;
+        pending[waiting++] = {r, col};
+    };
+    remove(i, j);
+    while (waiting > 0) {
+        const point stone = pending[--waiting];
+        for_each_neighbour(stone.i, stone.j, [&](int r, int col) {
+            if (capture_marks.cell[r][col] == mark && board[r][col] == c)
+                remove(r, col);
+        });
+    }
     if (c == WHITE)
         captured_white += count;
     else
