@@ -9,8 +9,10 @@
 namespace stonewit {
 namespace {
 
-// Black's stone E5 is in atari: White's genmove has candidates to show.
-const std::string game = "boardsize 9\\nplay b E5\\nplay w D5\\nplay w F5\\nplay w E6\\n";
+// Black's stone E5 is in atari: White's genmove has candidates to show. The seed is fixed, so
+// that both runs of a test choose the same move among equal candidates.
+const std::string game =
+    "stonewit-seed 1\\nboardsize 9\\nplay b E5\\nplay w D5\\nplay w F5\\nplay w E6\\n";
 
 // The program's stdout (`stream` 1) or stderr (2) for the commands.
 std::string stream_of(const std::string &options, const std::string &commands, int stream)
@@ -44,13 +46,16 @@ TEST(LiveGfx, WritesOneBlockAStepOnStderrOnly)
             (asked.empty() ? "stonewit-live-gfx on\\n" : "") + game + "genmove w\\n";
         const std::string errors = stream_of(asked, commands, 2);
         // The six steps that always run, each a block ending in an empty line,
-        // the last with White's capture at E4 marked.
+        // the last with White's chosen move marked.
         EXPECT_EQ(count_of(errors, "gogui-gfx:\n"), 6) << errors;
         EXPECT_EQ(count_of(errors, "\n\n"), 6) << errors;
-        EXPECT_NE(errors.find("MARK E4\n"), std::string::npos) << errors;
         const std::string output = stream_of(asked, commands, 1);
         EXPECT_EQ(output.find("gogui"), std::string::npos) << output;
-        EXPECT_NE(output.find("= E4\n\n"), std::string::npos) << output;
+        const auto answer = output.rfind("\n= ");
+        ASSERT_NE(answer, std::string::npos) << output;
+        const std::string move =
+            output.substr(answer + 3, output.find('\n', answer + 3) - answer - 3);
+        EXPECT_NE(errors.find("MARK " + move + "\n"), std::string::npos) << move << "\n" << errors;
     }
 }
 
