@@ -294,9 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "Semeai Player at E1: plays the capturing race of the 6 stones at C6 "
                          "against the stones at D6, value 95"},
         // Which shape pattern wins here depends on the whole database (a hane at the head, a
-        // cut into his knight's move): the line names it and says its idea.
+        // cut into his knight's move, the hane that shuts his crawl out): the line names it
+        // and says its idea.
         explanation_case{"Shape Seer", 0, hane_at_the_head, "white", "Shape Seer at E",
-                         ": pattern C"},
+                         ": pattern "},
         explanation_case{"Attacker", 0, stone_in_atari, "white",
                          "Attacker at E4: captures the stone at E5, value "},
         explanation_case{"Defender", 0, save_in_atari, "black",
