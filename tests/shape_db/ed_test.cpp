@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
         OXXXXXO..
         OX.X.XO..
         OXXXXXO..
-        OX...XO..
         OXXXXXO..
+        OX...XO..
     )",
                    {}},
         // The two stones are lost whatever he does: the condition leaves
