@@ -85,14 +85,13 @@ class EdgeEndgame : public ::testing::TestWithParam<shape_case> {};
 
 TEST_P(EdgeEndgame, OffersItsMoveOrNothing) { testing::expect_shape_case(GetParam()); }
 
-// White holds the lower left, Black the lower right; the boundary runs
-// down the middle.
+// In most positions White holds the lower left, Black the lower right; the
+// boundary runs down the middle.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, EdgeEndgame,
-    ::testing::Values(
-        shape_case{"the sente hane from our descended stone",
-                   "EE1",
-                   R"(
+    ::testing::Values(shape_case{"the sente hane from our descended stone",
+                                 "EE1",
+                                 R"(
         .........
         .........
         .........
@@ -103,12 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
         ...OX....
         ...O.....
     )",
-                   {{8, 4}}},
-        // The same shape in an empty board's opening: no territory of his
-        // lies ahead, and the condition keeps the hane for later.
-        shape_case{"no first-line hane while nothing is his territory",
-                   "EE1",
-                   R"(
+                                 {{8, 4}}},
+                      // The same shape in an empty board's opening: no territory of his
+                      // lies ahead, and the condition keeps the hane for later.
+                      shape_case{"no first-line hane while nothing is his territory",
+                                 "EE1",
+                                 R"(
         .........
         .........
         .........
@@ -119,10 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...OX....
         ...O.....
     )",
-                   {}},
-        shape_case{"the gote hane where his cut behind it works",
-                   "EE101",
-                   R"(
+                                 {}},
+                      shape_case{"the gote hane where his cut behind it works",
+                                 "EE101",
+                                 R"(
         .........
         .........
         .........
@@ -133,10 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...OX....
         .........
     )",
-                   {{8, 4}}},
-        shape_case{"the hane on the second line",
-                   "EE201",
-                   R"(
+                                 {{8, 4}}},
+                      shape_case{"the hane on the second line",
+                                 "EE201",
+                                 R"(
         .........
         .........
         .........
@@ -147,10 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...O..X..
         ......X..
     )",
-                   {{7, 4}}},
-        shape_case{"the descent beside his stone keeps his hane out",
-                   "EE301",
-                   R"(
+                                 {{7, 4}}},
+                      shape_case{"the descent beside his stone keeps his hane out",
+                                 "EE301",
+                                 R"(
         .........
         .........
         .........
@@ -161,10 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...OX....
         .........
     )",
-                   {{8, 3}}},
-        shape_case{"his first-line hane is blocked",
-                   "EE401",
-                   R"(
+                                 {{8, 3}}},
+                      shape_case{"his first-line hane is blocked",
+                                 "EE401",
+                                 R"(
         .........
         .........
         .........
@@ -175,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         ...XO....
         ....X....
     )",
-                   {{8, 5}}},
-        // His hane stone is in atari: the block would capture it, which is
-        // the fighting families' move, and the condition leaves it to them.
-        shape_case{"no block against a hane stone in atari",
-                   "EE401",
-                   R"(
+                                 {{8, 5}}},
+                      // His hane stone is in atari: the block would capture it, which is
+                      // the fighting families' move, and the condition leaves it to them.
+                      shape_case{"no block against a hane stone in atari",
+                                 "EE401",
+                                 R"(
         .........
         .........
         .........
@@ -191,10 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...XO....
         ...OX....
     )",
-                   {}},
-        shape_case{"the diagonal on the first line under his stone",
-                   "EE501",
-                   R"(
+                                 {}},
+                      shape_case{"the diagonal on the first line under his stone",
+                                 "EE501",
+                                 R"(
         .........
         .........
         .........
@@ -205,10 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
         ...O.X...
         .........
     )",
-                   {{8, 4}}},
-        shape_case{"the stone on the margin of his eye space under its inner point",
-                   "EE902",
-                   R"(
+                                 {{8, 4}}},
+                      shape_case{"the stone on the margin of his eye space under its inner point",
+                                 "EE902",
+                                 R"(
         ..O.OO.O.
         ...OXOO.O
         .OO.XOXO.
@@ -219,10 +218,10 @@ INSTANTIATE_TEST_SUITE_P(
         ..X.OX...
         .........
     )",
-                   {{5, 0}}},
-        shape_case{"his stone under our 2-2 stone is shut in from outside",
-                   "EE1001",
-                   R"(
+                                 {{5, 0}}},
+                      shape_case{"his stone under our 2-2 stone is shut in from outside",
+                                 "EE1001",
+                                 R"(
         .........
         .........
         .........
@@ -233,12 +232,12 @@ INSTANTIATE_TEST_SUITE_P(
         .OO......
         .X.......
     )",
-                   {{8, 2}}},
-        // Our 2-2 stone's group lives: the corner is not at stake, and the
-        // condition refuses the descent, which the diagram alone would offer.
-        shape_case{"no descent for a group that lives",
-                   "EE1002",
-                   R"(
+                                 {{8, 2}}},
+                      // Our 2-2 stone's group lives: the corner is not at stake, and the
+                      // condition refuses the descent, which the diagram alone would offer.
+                      shape_case{"no descent for a group that lives",
+                                 "EE1002",
+                                 R"(
         .........
         .........
         .........
@@ -249,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         .OX......
         .........
     )",
-                   {}}));
+                                 {}}));
 
 } // namespace
 } // namespace stonewit
