@@ -272,18 +272,19 @@ const char *const even_race = R"(
 // The Black stone E5 in atari, for Black to save.
 const char *const save_in_atari = stone_in_atari;
 
-// Two groups alive with two eyes each and the column E between them, all of
-// it neutral: E9 is the first point to fill.
+// Two groups alive with two eyes each and the points E3 to E7 between them, all of it
+// neutral (the column's ends are filled, so that no edge pattern of the endgame sees a
+// boundary there): E7 is the first point to fill.
 const char *const neutral_column = R"(
-    O O O O . X X X X
-    O . O O . X X . X
-    O O O O . X X X X
-    O O O O . X X X X
+    O O O O O X X X X
+    O . O O O X X . X
     O O O O . X X X X
     O O O O . X X X X
     O O O O . X X X X
-    O . O O . X X . X
-    O O O O . X X X X)";
+    O O O O . X X X X
+    O O O O . X X X X
+    O . O O X X X . X
+    O O O O X X X X X)";
 
 INSTANTIATE_TEST_SUITE_P(
     Gtp, Explanation,
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         explanation_case{"Eye Finder", 0, straight_three, "black",
                          "Eye Finder at B9: makes the second eye of the group at D9, value 90"},
         explanation_case{"liberty filling", 0, neutral_column, "white",
-                         "liberty filling at E9: fills a neutral point, value 1"}));
+                         "liberty filling at E7: fills a neutral point, value 1"}));
 
 } // namespace
 } // namespace stonewit
