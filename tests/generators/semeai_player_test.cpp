@@ -15,24 +15,12 @@ namespace stonewit {
 namespace {
 
 using testing::analyse_position;
+using testing::even_race;
 using testing::point_map;
 using testing::restoring;
 using testing::vertex;
 using testing::vertex_text;
 using testing::won_race;
-
-// Black's string C1-C6 and White's D1-D6, each shut in by the other's living
-// wall: six outside liberties each (B1-B6 and E1-E6), none shared.
-const char *const even_race = R"(
-    . O . O X . X . .
-    O O O O X X X X X
-    O O O X X X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .)";
 
 // The same race with Black's wall on E1, White with five liberties: won_race.
 

@@ -5,6 +5,7 @@
 #include "gtp/gtp_commands.h"
 #include "gtp/gtp_engine.h"
 #include "gtp/live_gfx.h"
+#include "shared_positions.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -256,19 +257,6 @@ const char *const hane_at_the_head = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
-// Black's C1-C6 and White's D1-D6 in a race, six outside liberties each
-// (B1-B6 and E1-E6): Black, to move, takes one of White's and wins.
-const char *const even_race = R"(
-    . O . O X . X . .
-    O O O O X X X X X
-    O O O X X X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .
-    O . X O . X . . .)";
-
 // The Black stone E5 in atari, for Black to save.
 const char *const save_in_atari = stone_in_atari;
 
@@ -291,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         explanation_case{"Fuseki Player", 19, nullptr, nullptr, "Fuseki Player at ",
                          ": takes the empty corner, value 87"},
-        explanation_case{"Semeai Player", 0, even_race, "black",
+        // Black to move in the even race takes one of White's liberties and wins.
+        explanation_case{"Semeai Player", 0, testing::even_race, "black",
                          "Semeai Player at E1: plays the capturing race of the 6 stones at C6 "
                          "against the stones at D6, value 95"},
         // Which shape pattern wins here depends on the whole database (a hane at the head, a
