@@ -206,10 +206,11 @@ TEST_F(program_under_xvfb, AClickedMoveIsAnsweredAndTwoPassesReachTheScore)
                           env);
     };
 
-    // The welcome screen first. The pointer then enters the window; the first click may
-    // still be lost (it can come before the window has seen the pointer), so it is repeated
-    // while the screen stays as it was.
-    ASSERT_TRUE(eventually([&] { return screen_frame() == welcome; }, 10000ms))
+    // The welcome screen first (the program may start slowly while the rest of the suite
+    // runs beside it). The pointer then enters the window; the first click may still be lost
+    // (it can come before the window has seen the pointer), so it is repeated while the
+    // screen stays as it was.
+    ASSERT_TRUE(eventually([&] { return screen_frame() == welcome; }, 30000ms))
         << "the welcome screen never showed: " << differences(screen_frame(), welcome);
     run_to_end({xdotool, "mousemove", std::to_string(origin_x + 10), std::to_string(origin_y + 10)},
                env);
