@@ -4,6 +4,7 @@
 // closing empty line; a command GTP ignores is followed by no answer. Lines
 // starting with '#' are notes. In commands, $FIXTURES names the fixture
 // folder and $TMP a fresh folder for files the script writes.
+#include "board/game.h"
 #include "gtp/gtp_engine.h"
 
 #include <filesystem>
@@ -84,6 +85,9 @@ TEST_P(GtpScript, AnswersAsExpected)
 
     std::vector<script_step> steps = read_script(script);
     ASSERT_FALSE(steps.empty()) << script << " holds no commands";
+    // The engine starts from the game parameters in force, as the program
+    // does at start-up: not from those an earlier script left behind.
+    reset_game_info();
     gtp_engine engine;
     for (const script_step &step : steps) {
         std::string command = step.command;

@@ -179,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SgfLoad, TtIsAPassUpTo19AndAPointBeyond)
 {
+    // The first record has no KM: the start-up komi stays in force.
+    reset_game_info();
     game_session session;
     sgf_game game;
     std::string error;
