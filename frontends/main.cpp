@@ -26,11 +26,15 @@ bool display_exists()
 }
 
 // The window where a display exists (or driven by a script without one), else the terminal
-// game.
+// game; in the browser build, the page.
 int run_window(const stonewit::program_options &options)
 {
     using namespace stonewit;
     platform::launch_options launch;
+    if (platform::browser_backend_built()) {
+        launch.screen_type = ui::settle_resolution_type(platform::browser_screen_type());
+        return platform::run_in_browser(launch, ui::stonewit_main);
+    }
     launch.screen_type = ui::stored_resolution_type();
     launch.zoom = options.zoom;
     if (!options.script.empty())

@@ -3,7 +3,10 @@
 #include <cfloat>
 #include <charconv>
 #include <climits>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace stonewit {
 
@@ -35,9 +38,13 @@ bool parse_float(std::string_view text, float &value)
     // Decimal notation only: no "inf", "nan" or hexadecimal forms.
     if (text.empty() || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
         return false;
-    double number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !(std::fabs(number) <= FLT_MAX))
+    // strtod rather than from_chars, which the browser build's C++ library lacks for floating
+    // point; the program never leaves the "C" locale, so the decimal point is '.'.
+    const std::string copy(text);
+    char *end = nullptr;
+    errno = 0;
+    double number = std::strtod(copy.c_str(), &end);
+    if (errno == ERANGE || end != copy.c_str() + copy.size() || !(std::fabs(number) <= FLT_MAX))
         return false;
     value = static_cast<float>(number);
     return true;

@@ -27,8 +27,10 @@ namespace {
 // Asks a window's own thread to destroy it (DestroyWindow from another thread).
 constexpr UINT destroy_request = 0xBFFF;
 
-// Handles of windows found in another process: far above every handle of this process.
-constexpr std::uintptr_t foreign_handle_base = std::uintptr_t(1) << 40;
+// Handles of windows found in another process: far above every handle of this process (also
+// where pointers have 32 bits, as in the browser build).
+constexpr std::uintptr_t foreign_handle_base = std::uintptr_t(1)
+                                               << (sizeof(std::uintptr_t) * 8 - 2);
 
 // A tap or key from a backend. Like the device's input queue, it gets its window when a
 // thread takes it, so that it goes where the focus and the windows are by then.

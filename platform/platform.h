@@ -54,6 +54,19 @@ bool sdl_backend_built();
 constexpr int ZOOM_TOO_LARGE = -2;
 int run_with_sdl(const launch_options &options, app_entry entry);
 
+// Whether this is the browser build, whose page shows the screen (browser_backend.cpp).
+bool browser_backend_built();
+
+// The resolution type of the browser's screen: the one the page's address asks for
+// (?type=N), else a portrait type for a viewport higher than wide, a landscape one otherwise
+// (the larger of each while it fits the viewport).
+int browser_screen_type();
+
+// Runs the entry on the calling thread, one of the page's program threads, with the browser
+// backend: the page presents the screen in its canvas and passes taps and keys in. Returns the
+// entry's result (-1 outside the browser build).
+int run_in_browser(const launch_options &options, app_entry entry);
+
 // Runs the entry on the calling thread with the headless backend.
 int run_headless(const launch_options &options, app_entry entry);
 

@@ -1,27 +1,25 @@
-// The registry: DWORD values under keys, kept in one text file in the settings folder,
+// The registry: DWORD values under keys, kept as one text (a file in the settings folder, or
+// the browser's local storage: registry_store.h),
 //
 //   Stonewit registry 1
 //   [HKEY_LOCAL_MACHINE\Software\Stonewit]
 //   "ScreenResolution"=dword:00000001
 //
-// Every read takes the file as it is now; every change rewrites it whole through a temporary
-// file and a rename, so a reader sees the old file or the new one, never a part. A file that
+// Every read takes the text as it is stored now; every change stores it whole. A text that
 // is missing, unreadable or not exactly in this form reads as an empty registry. Key and value
 // names are compared without regard to case; names with control characters are refused.
 #include "registry.h"
+#include "registry_store.h"
 
 #include "utf8.h"
 
 #include "wince.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <cwctype>
-#include <fcntl.h>
-#include <fstream>
 #include <mutex>
 #include <pwd.h>
 #include <set>
@@ -35,9 +33,8 @@ namespace stonewit::platform {
 
 namespace {
 
-constexpr const char *file_name = "registry.txt";
 constexpr const char *header = "Stonewit registry 1";
-constexpr std::uintmax_t largest_file = 1 << 20;
+constexpr std::size_t largest_text = 1 << 20;
 
 struct key_entry {
     std::wstring path; // ROOT\a\b
@@ -52,7 +49,6 @@ struct open_key {
 struct registry_state {
     std::mutex lock;
     std::set<open_key *> keys;
-    std::atomic<unsigned> temp_counter{0};
 };
 
 registry_state &reg()
@@ -136,12 +132,6 @@ bool key_path_locked(HKEY key, LPCWSTR sub_key, std::wstring &path)
     return true;
 }
 
-std::filesystem::path registry_file()
-{
-    auto folder = settings_folder();
-    return folder ? *folder / file_name : std::filesystem::path();
-}
-
 bool parse_name(std::string_view line, std::size_t &k, std::wstring &name)
 {
     std::string raw;
@@ -209,19 +199,12 @@ bool parse(const std::string &text, std::vector<key_entry> &keys)
     return true;
 }
 
-// The registry as the file holds it now; empty when the file is missing or damaged.
+// The registry as the store holds it now; empty when it is missing or damaged.
 std::vector<key_entry> load()
 {
     std::vector<key_entry> keys;
-    std::filesystem::path file = registry_file();
-    std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec) ||
-        std::filesystem::file_size(file, ec) > largest_file || ec)
-        return keys;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in || !parse(text.str(), keys))
+    std::optional<std::string> text = load_registry_text(largest_text);
+    if (!text || !parse(*text, keys))
         keys.clear();
     return keys;
 }
@@ -239,9 +222,6 @@ std::string escaped(std::wstring_view name)
 
 bool save(const std::vector<key_entry> &keys)
 {
-    auto folder = settings_folder();
-    if (!folder || !make_private_folder(*folder))
-        return false;
     std::string text = std::string(header) + "\n";
     for (const key_entry &k : keys) {
         text += "[" + to_utf8(k.path) + "]\n";
@@ -251,33 +231,7 @@ bool save(const std::vector<key_entry> &keys)
             text += escaped(name) + "=dword:" + hex + "\n";
         }
     }
-    std::filesystem::path target = *folder / file_name;
-    std::filesystem::path temp =
-        *folder / (std::string(file_name) + "." + std::to_string(getpid()) + "." +
-                   std::to_string(reg().temp_counter++) + ".tmp");
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        if (ok)
-            done += std::size_t(n);
-    }
-    ok = fsync(fd) == 0 && ok;
-    ok = close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-        unlink(temp.c_str());
-        return false;
-    }
-    if (int dir = open(folder->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
-    return true;
+    return store_registry_text(text);
 }
 
 key_entry *find_key(std::vector<key_entry> &keys, std::wstring_view path)

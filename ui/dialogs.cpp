@@ -235,6 +235,18 @@ int stored_resolution_type()
     return int(read_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE, 0));
 }
 
+int settle_resolution_type(int preferred)
+{
+    constexpr DWORD none = ~DWORD(0);
+    DWORD stored = read_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE, none);
+    if (stored != none)
+        return int(stored);
+    resolution_type = preferred;
+    resolution_stored = write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
+                                             DWORD(preferred));
+    return preferred;
+}
+
 INT_PTR run_dialog(WORD id, DLGPROC procedure)
 {
     HRSRC found = FindResourceW(app_instance, MAKEINTRESOURCEW(id), RT_DIALOG);

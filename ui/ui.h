@@ -13,6 +13,10 @@ int stonewit_main(HINSTANCE instance, int show_command);
 // The stored screen layout type, which the program's screen should have (0 when none).
 int stored_resolution_type();
 
+// The stored type; when none is stored yet, the preferred one (the shape of the browser's
+// screen), which is then stored as if chosen with Edit>Resolution.
+int settle_resolution_type(int preferred);
+
 // The status line's text as it would be drawn now.
 const wchar_t *format_status();
 
