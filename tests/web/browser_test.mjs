@@ -1,0 +1,299 @@
+// The page in a real browser: Debian's chromium, headless, driven through playwright-core
+// (which downloads no browser). Each scenario is a table of steps; a step is what a user does
+// (taps on the canvas, keys), after which the page's screen must equal, pixel for pixel, the
+// screen of the native program on the headless backend after the same actions with the same
+// seed, and its status text must be the same. The native reference runs the same actions as a
+// --headless --script. Skipped (exit status 77) where chromium, playwright-core or the built
+// page cannot be had.
+//   node tests/web/browser_test.mjs --page build-web/page --stonewit build/stonewit
+import {spawnSync} from 'node:child_process';
+import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {createRequire} from 'node:module';
+import {tmpdir} from 'node:os';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {inflateSync} from 'node:zlib';
+
+import {serve} from '../../web/serve.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const seed = 7;
+const SKIP = 77;
+
+// ------------------------------------------------------------------ the scenarios
+
+// Screen type 0 (176 x 220): taps are in client coordinates of the work area, as in scripts.
+const fileButton = 'tap 15 190', editButton = 'tap 54 190';
+const okButton = 'tap 6 190', cancelButton = 'tap 54 190';
+// Edit's drop-down: Undo Move, Pass, Options..., Resolution, How to play..., About...; the
+// keys move the highlight over the enabled items (Undo is grayed while dead stones are
+// marked).
+const editItem = (downs) => [editButton, ...Array(downs).fill('key DOWN'), 'key RETURN'];
+const pass = editItem(2);
+
+const scenarios = [
+    {
+        name: 'a move answered by the computer, then a two-player game to two passes and the score',
+        steps: [
+            {what: 'the welcome screen', actions: []},
+            {what: "the stone and the computer's answer", actions: ['tap 60 120']},
+            {
+                what: 'the New dialog without the computer',
+                actions: [fileButton, 'key DOWN', 'key RETURN', 'tap 12 85'],
+            },
+            {what: 'the new game for two players', actions: [okButton]},
+            {what: 'a stone of the new game', actions: ['tap 100 60']},
+            {what: 'a pass', actions: pass},
+            {what: 'the Game Over dialog after two passes', actions: pass},
+            {what: 'the board with the dead stones', actions: [okButton]},
+            {what: 'the score', actions: editItem(1), score: true},
+        ],
+    },
+    {
+        name: 'every dialog of the Edit menu, and a new resolution that the next visit keeps',
+        steps: [
+            {what: 'the Options dialog', actions: editItem(3)},
+            {what: 'the board again', actions: [cancelButton]},
+            {what: 'the How to play dialog', actions: editItem(5)},
+            {what: 'the board again', actions: [cancelButton]},
+            {what: 'the About dialog', actions: editItem(6)},
+            {what: 'the board again', actions: [cancelButton]},
+            {what: 'the Resolution dialog', actions: editItem(4)},
+            {what: 'the screen of type 1 (320 x 240)', actions: ['key RIGHT', okButton]},
+            {what: 'the next visit, still of type 1', actions: ['restart']},
+        ],
+    },
+];
+
+// ------------------------------------------------------------------ the native reference
+
+function decodePng(file) {
+    const data = readFileSync(file);
+    let width = 0, height = 0;
+    const idat = [];
+    for (let at = 8; at < data.length;) {
+        const length = data.readUInt32BE(at), type = data.toString('latin1', at + 4, at + 8);
+        if (type === 'IHDR') {
+            width = data.readUInt32BE(at + 8);
+            height = data.readUInt32BE(at + 12);
+        } else if (type === 'IDAT') {
+            idat.push(data.subarray(at + 8, at + 8 + length));
+        }
+        at += 12 + length;
+    }
+    // The platform writes 8-bit RGB rows, each with filter byte 0.
+    const raw = inflateSync(Buffer.concat(idat));
+    const rgb = Buffer.alloc(width * height * 3);
+    for (let y = 0; y < height; y++)
+        raw.copy(rgb, y * width * 3, y * (width * 3 + 1) + 1, (y + 1) * (width * 3 + 1));
+    return {width, height, rgb};
+}
+
+// Runs the scenario on the native headless backend: one script per visit, the settings kept
+// between visits. Returns each step's screen and status text.
+function nativeReference(stonewit, scenario, folder) {
+    const env = {...process.env, XDG_CONFIG_HOME: join(folder, 'config'),
+                 XDG_RUNTIME_DIR: join(folder, 'runtime')};
+    const visits = [[]];
+    scenario.steps.forEach((step, k) => {
+        for (const action of step.actions) {
+            if (action === 'restart')
+                visits.push([]);
+            else
+                visits[visits.length - 1].push(action);
+        }
+        visits[visits.length - 1].push('idle', `shot ${join(folder, `step${k}.png`)}`, 'text');
+    });
+    let texts = [];
+    visits.forEach((lines, v) => {
+        const script = join(folder, `visit${v}.txt`);
+        writeFileSync(script, lines.join('\n') + '\n');
+        const run = spawnSync(stonewit, ['--seed', String(seed), '--headless', '--script', script],
+                              {env, encoding: 'utf8', timeout: 600000});
+        if (run.status !== 0)
+            throw new Error(`the native program failed on ${script}: ${run.stderr}`);
+        // Each `text` prints the status text and a newline; a text of several lines prints
+        // them, so the texts are told apart by the page's own.
+        texts.push(run.stdout);
+    });
+    return {
+        screens: scenario.steps.map((_, k) => decodePng(join(folder, `step${k}.png`))),
+        output: texts.join(''),
+    };
+}
+
+// ------------------------------------------------------------------ the page
+
+async function waitFor(page, condition, what, timeout = 300000) {
+    try {
+        await page.waitForFunction(condition, null, {timeout, polling: 20});
+    } catch (error) {
+        throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}`);
+    }
+}
+
+// The program is idle once its first screen is there and every thread of it waits.
+async function idle(page) {
+    await waitFor(page, () => typeof stonewitPage !== 'undefined' && stonewitPage.firstFrame() > 0 &&
+                              Module._stonewit_web_idle() === 1, 'the program to be idle');
+}
+
+// The canvas once it shows the idle program's screen (two animation frames later).
+async function canvasScreen(page) {
+    return page.evaluate(() => new Promise((done) => {
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+            const canvas = document.getElementById('screen');
+            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+            let text = '';
+            for (let k = 0; k < data.length; k += 4)
+                text += String.fromCharCode(data[k], data[k + 1], data[k + 2]);
+            done({width: canvas.width, height: canvas.height, rgb: btoa(text)});
+        }));
+    }));
+}
+
+async function statusText(page) {
+    await page.evaluate(() => Module._stonewit_web_ask_status());
+    await waitFor(page, () => Module._stonewit_web_status() !== 0, 'the status text');
+    const text = await page.evaluate(() => UTF8ToString(Module._stonewit_web_status()));
+    // Line breaks (CR, LF and their pairs) print as one newline, as the script's `text` does.
+    return text.replace(/\r\n|\n\r|\r|\n/g, '\n') + '\n';
+}
+
+const keyNames = {RETURN: 'Enter', BACK: 'Backspace', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight',
+                  UP: 'ArrowUp', DOWN: 'ArrowDown'};
+
+// A tap at the middle of a screen pixel of the scaled canvas, or a key press.
+async function act(page, action, titleHeight) {
+    const [verb, a, b] = action.split(' ');
+    if (verb === 'tap') {
+        const box = await page.evaluate(() => {
+            const canvas = document.getElementById('screen');
+            const r = canvas.getBoundingClientRect();
+            return {left: r.left, top: r.top, scale: r.width / canvas.width};
+        });
+        await page.mouse.click(box.left + (Number(a) + 0.5) * box.scale,
+                               box.top + (Number(b) + titleHeight + 0.5) * box.scale);
+    } else if (verb === 'key') {
+        await page.keyboard.press(keyNames[a] || a);
+    } else {
+        throw new Error(`unknown action ${action}`);
+    }
+}
+
+function differences(shown, expected) {
+    if (shown.width !== expected.width || shown.height !== expected.height)
+        return `the canvas is ${shown.width} x ${shown.height}, the screen ` +
+               `${expected.width} x ${expected.height}`;
+    const rgb = Buffer.from(shown.rgb, 'base64');
+    let count = 0, first = null;
+    for (let k = 0; k < rgb.length; k += 3)
+        if (rgb[k] !== expected.rgb[k] || rgb[k + 1] !== expected.rgb[k + 1] ||
+            rgb[k + 2] !== expected.rgb[k + 2]) {
+            count++;
+            first = first || [(k / 3) % shown.width, Math.floor(k / 3 / shown.width)];
+        }
+    return count === 0 ? null : `${count} pixels differ, the first at (${first})`;
+}
+
+async function runScenario(chromium, executablePath, address, stonewit, scenario) {
+    const folder = mkdtempSync(join(tmpdir(), 'stonewit-browser-'));
+    try {
+        const reference = nativeReference(stonewit, scenario, folder);
+        const context = await chromium.launchPersistentContext(join(folder, 'profile'), {
+            executablePath,
+            headless: true,
+            chromiumSandbox: process.getuid() !== 0,
+            args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+                   '--disable-background-networking', '--disable-component-update',
+                   '--disable-sync'],
+        });
+        const problems = [];
+        try {
+            const page = context.pages()[0] || (await context.newPage());
+            page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+            await page.goto(`${address}?seed=${seed}&type=0`);
+            await idle(page);
+            let output = '';
+            for (const [k, step] of scenario.steps.entries()) {
+                for (const action of step.actions) {
+                    if (action === 'restart') {
+                        await page.reload();
+                    } else {
+                        const height = await page.evaluate(
+                            () => document.getElementById('screen').height);
+                        await act(page, action, height <= 240 ? 20 : 26);
+                    }
+                }
+                await idle(page);
+                const problem = differences(await canvasScreen(page), reference.screens[k]);
+                if (problem)
+                    problems.push(`${step.what}: ${problem}`);
+                const text = await statusText(page);
+                output += text;
+                if (step.score && !/^Score: B:[0-9.]+, W:[0-9.]+\n$/.test(text))
+                    problems.push(`${step.what}: the status text ${JSON.stringify(text)} has no score`);
+            }
+            if (output !== reference.output)
+                problems.push(`the status texts ${JSON.stringify(output)} differ from the native ` +
+                              `program's ${JSON.stringify(reference.output)}`);
+        } finally {
+            await context.close();
+        }
+        return problems;
+    } finally {
+        rmSync(folder, {recursive: true, force: true});
+    }
+}
+
+// ------------------------------------------------------------------ main
+
+function option(name) {
+    const k = process.argv.indexOf(name);
+    return k > 0 ? process.argv[k + 1] : undefined;
+}
+
+function which(program) {
+    const found = spawnSync('sh', ['-c', `command -v ${program}`], {encoding: 'utf8'});
+    return found.status === 0 ? found.stdout.trim() : '';
+}
+
+const pageFolder = option('--page'), stonewit = option('--stonewit');
+if (!pageFolder || !stonewit) {
+    console.error('usage: node browser_test.mjs --page FOLDER --stonewit PROGRAM');
+    process.exit(2);
+}
+const executablePath = which('chromium');
+let chromium;
+try {
+    ({chromium} = createRequire(join(here, 'package.json'))('playwright-core'));
+} catch {
+    chromium = null;
+}
+const missing = !executablePath ? "Debian's chromium is not installed (scripts/setup web)"
+    : !chromium ? 'playwright-core is not installed (scripts/setup web)'
+    : !existsSync(join(pageFolder, 'stonewit.wasm')) ? `the page is not built in ${pageFolder} (scripts/build-web)`
+    : null;
+if (missing) {
+    console.log(`skipped: ${missing}`);
+    process.exit(SKIP);
+}
+
+const server = await serve(pageFolder, 0);
+const address = `http://127.0.0.1:${server.address().port}/`;
+let failed = 0;
+for (const scenario of scenarios) {
+    let problems;
+    try {
+        problems = await runScenario(chromium, executablePath, address, stonewit, scenario);
+    } catch (error) {
+        problems = [error.message];
+    }
+    console.log(`${problems.length ? 'FAIL' : 'ok'}: ${scenario.name}`);
+    for (const problem of problems)
+        console.log(`  ${problem}`);
+    failed += problems.length ? 1 : 0;
+}
+server.close();
+console.log(`${scenarios.length - failed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
