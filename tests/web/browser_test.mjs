@@ -7,7 +7,7 @@
 // page cannot be had.
 //   node tests/web/browser_test.mjs --page build-web/page --stonewit build/stonewit
 import {spawnSync} from 'node:child_process';
-import {existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -22,7 +22,9 @@ const SKIP = 77;
 
 // ------------------------------------------------------------------ the scenarios
 
-// Screen type 0 (176 x 220): taps are in client coordinates of the work area, as in scripts.
+// Screen type 0 (176 x 220) unless a scenario's viewport chooses the type: taps (mouse clicks
+// or, with `touch`, touches) are in client coordinates of the work area, as in scripts;
+// `restart` reloads the page (the native program starts anew with the same settings).
 const fileButton = 'tap 15 190', editButton = 'tap 54 190';
 const okButton = 'tap 6 190', cancelButton = 'tap 54 190';
 // Edit's drop-down: Undo Move, Pass, Options..., Resolution, How to play..., About...; the
@@ -36,7 +38,7 @@ const scenarios = [
         name: 'a move answered by the computer, then a two-player game to two passes and the score',
         steps: [
             {what: 'the welcome screen', actions: []},
-            {what: "the stone and the computer's answer", actions: ['tap 60 120']},
+            {what: "the stone and the computer's answer", actions: ['touch 60 120']},
             {
                 what: 'the New dialog without the computer',
                 actions: [fileButton, 'key DOWN', 'key RETURN', 'tap 12 85'],
@@ -62,6 +64,21 @@ const scenarios = [
             {what: 'the screen of type 1 (320 x 240)', actions: ['key RIGHT', okButton]},
             {what: 'the next visit, still of type 1', actions: ['restart']},
         ],
+    },
+    // Without a type in the address, the first visit takes the viewport's shape.
+    {
+        name: 'a phone held upright gets the portrait screen of type 2 (240 x 320)',
+        viewport: {width: 390, height: 844, deviceScaleFactor: 3},
+        screenType: 2,
+        steps: [{what: 'the welcome screen of type 2', actions: []},
+                {what: 'a touched stone and the answer', actions: ['touch 104 124']}],
+    },
+    {
+        name: 'a desktop window gets the landscape screen of type 5 (640 x 480)',
+        viewport: {width: 1280, height: 720},
+        screenType: 5,
+        steps: [{what: 'the welcome screen of type 5', actions: []},
+                {what: 'a clicked stone and the answer', actions: ['tap 250 250']}],
     },
 ];
 
@@ -94,13 +111,20 @@ function decodePng(file) {
 function nativeReference(stonewit, scenario, folder) {
     const env = {...process.env, XDG_CONFIG_HOME: join(folder, 'config'),
                  XDG_RUNTIME_DIR: join(folder, 'runtime')};
+    if (scenario.screenType !== undefined) {
+        // The type the page chose, as Edit>Resolution stores it.
+        mkdirSync(join(folder, 'config', 'stonewit'), {recursive: true});
+        writeFileSync(join(folder, 'config', 'stonewit', 'registry.txt'),
+                      'Stonewit registry 1\n[HKEY_LOCAL_MACHINE\\Software\\Stonewit]\n' +
+                      `"ScreenResolution"=dword:0000000${scenario.screenType}\n`);
+    }
     const visits = [[]];
     scenario.steps.forEach((step, k) => {
         for (const action of step.actions) {
             if (action === 'restart')
                 visits.push([]);
             else
-                visits[visits.length - 1].push(action);
+                visits[visits.length - 1].push(action.replace(/^touch /, 'tap '));
         }
         visits[visits.length - 1].push('idle', `shot ${join(folder, `step${k}.png`)}`, 'text');
     });
@@ -116,10 +140,14 @@ function nativeReference(stonewit, scenario, folder) {
         // them, so the texts are told apart by the page's own.
         texts.push(run.stdout);
     });
-    return {
-        screens: scenario.steps.map((_, k) => decodePng(join(folder, `step${k}.png`))),
-        output: texts.join(''),
-    };
+    const screens = scenario.steps.map((_, k) => decodePng(join(folder, `step${k}.png`)));
+    // A step that shows nothing new would compare nothing of what its actions do.
+    scenario.steps.forEach((step, k) => {
+        if (k > 0 && !step.actions.includes('restart') &&
+            screens[k].rgb.equals(screens[k - 1].rgb))
+            throw new Error(`${step.what}: the native screen does not change`);
+    });
+    return {screens, output: texts.join('')};
 }
 
 // ------------------------------------------------------------------ the page
@@ -166,19 +194,40 @@ const keyNames = {RETURN: 'Enter', BACK: 'Backspace', LEFT: 'ArrowLeft', RIGHT: 
 // A tap at the middle of a screen pixel of the scaled canvas, or a key press.
 async function act(page, action, titleHeight) {
     const [verb, a, b] = action.split(' ');
-    if (verb === 'tap') {
+    if (verb === 'tap' || verb === 'touch') {
         const box = await page.evaluate(() => {
             const canvas = document.getElementById('screen');
             const r = canvas.getBoundingClientRect();
             return {left: r.left, top: r.top, scale: r.width / canvas.width};
         });
-        await page.mouse.click(box.left + (Number(a) + 0.5) * box.scale,
-                               box.top + (Number(b) + titleHeight + 0.5) * box.scale);
+        const x = box.left + (Number(a) + 0.5) * box.scale;
+        const y = box.top + (Number(b) + titleHeight + 0.5) * box.scale;
+        if (verb === 'touch')
+            await page.touchscreen.tap(x, y);
+        else
+            await page.mouse.click(x, y);
     } else if (verb === 'key') {
         await page.keyboard.press(keyNames[a] || a);
     } else {
         throw new Error(`unknown action ${action}`);
     }
+}
+
+// The canvas fits the viewport, with a whole number of device pixels per screen pixel where
+// the viewport is large enough for one.
+async function canvasFit(page) {
+    const fit = await page.evaluate(() => {
+        const canvas = document.getElementById('screen');
+        const r = canvas.getBoundingClientRect();
+        return {width: r.width, height: r.height, pixels: canvas.width, ratio: devicePixelRatio,
+                viewWidth: innerWidth, viewHeight: innerHeight};
+    });
+    const scale = (fit.width / fit.pixels) * fit.ratio;
+    if (fit.width > fit.viewWidth + 0.5 || fit.height > fit.viewHeight + 0.5)
+        return `the canvas (${fit.width} x ${fit.height}) is larger than the viewport`;
+    if (scale >= 1 && Math.abs(scale - Math.round(scale)) > 1e-6)
+        return `the canvas shows a screen pixel as ${scale} device pixels`;
+    return null;
 }
 
 function differences(shown, expected) {
@@ -204,6 +253,9 @@ async function runScenario(chromium, executablePath, address, stonewit, scenario
             executablePath,
             headless: true,
             chromiumSandbox: process.getuid() !== 0,
+            viewport: scenario.viewport || {width: 1280, height: 720},
+            deviceScaleFactor: (scenario.viewport || {}).deviceScaleFactor || 1,
+            hasTouch: true,
             args: ['--disable-gpu', '--disable-quic', '--no-first-run',
                    '--disable-background-networking', '--disable-component-update',
                    '--disable-sync'],
@@ -212,8 +264,12 @@ async function runScenario(chromium, executablePath, address, stonewit, scenario
         try {
             const page = context.pages()[0] || (await context.newPage());
             page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-            await page.goto(`${address}?seed=${seed}&type=0`);
+            const type = scenario.screenType === undefined ? '&type=0' : '';
+            await page.goto(`${address}?seed=${seed}${type}`);
             await idle(page);
+            const fit = await canvasFit(page);
+            if (fit)
+                problems.push(fit);
             let output = '';
             for (const [k, step] of scenario.steps.entries()) {
                 for (const action of step.actions) {
