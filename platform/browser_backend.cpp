@@ -71,12 +71,13 @@ using namespace stonewit::platform;
 
 extern "C" {
 
-// The screen as RGBA bytes when it changed since the last call, else null.
+// The screen as RGBA bytes when it changed since the last call, else null (also until the
+// program has its main window: the page shows that it loads meanwhile).
 EMSCRIPTEN_KEEPALIVE const std::uint8_t *stonewit_web_screen()
 {
     presented_screen &p = presented();
     unsigned version = screen_version();
-    if (p.ever && version == p.version)
+    if ((p.ever && version == p.version) || main_windows().empty())
         return nullptr;
     p.ever = true;
     p.version = version;
@@ -108,9 +109,11 @@ EMSCRIPTEN_KEEPALIVE void stonewit_web_key(int vk, int modifiers, int down)
     key_input(UINT(vk), unsigned(modifiers) & (MODIFIER_CTRL | MODIFIER_SHIFT), down != 0);
 }
 
-// Whether every thread of the program waits with nothing to do.
+// Whether the program has its main window and every thread of it waits with nothing to do.
 EMSCRIPTEN_KEEPALIVE int stonewit_web_idle()
 {
+    if (main_windows().empty())
+        return 0;
     lock_guard lock(window_lock());
     return idle_locked(nullptr) ? 1 : 0;
 }

@@ -7,16 +7,12 @@
 // page cannot be had.
 //   node tests/web/browser_test.mjs --page build-web/page --stonewit build/stonewit
 import {spawnSync} from 'node:child_process';
-import {existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
-import {createRequire} from 'node:module';
+import {existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {inflateSync} from 'node:zlib';
+import {join} from 'node:path';
 
 import {serve} from '../../web/serve.mjs';
-
-const here = dirname(fileURLToPath(import.meta.url));
+import {act, canvasScreen, decodePng, findBrowser, idle, statusText} from './page_driver.mjs';
 const seed = 7;
 const SKIP = 77;
 
@@ -84,28 +80,6 @@ const scenarios = [
 
 // ------------------------------------------------------------------ the native reference
 
-function decodePng(file) {
-    const data = readFileSync(file);
-    let width = 0, height = 0;
-    const idat = [];
-    for (let at = 8; at < data.length;) {
-        const length = data.readUInt32BE(at), type = data.toString('latin1', at + 4, at + 8);
-        if (type === 'IHDR') {
-            width = data.readUInt32BE(at + 8);
-            height = data.readUInt32BE(at + 12);
-        } else if (type === 'IDAT') {
-            idat.push(data.subarray(at + 8, at + 8 + length));
-        }
-        at += 12 + length;
-    }
-    // The platform writes 8-bit RGB rows, each with filter byte 0.
-    const raw = inflateSync(Buffer.concat(idat));
-    const rgb = Buffer.alloc(width * height * 3);
-    for (let y = 0; y < height; y++)
-        raw.copy(rgb, y * width * 3, y * (width * 3 + 1) + 1, (y + 1) * (width * 3 + 1));
-    return {width, height, rgb};
-}
-
 // Runs the scenario on the native headless backend: one script per visit, the settings kept
 // between visits. Returns each step's screen and status text.
 function nativeReference(stonewit, scenario, folder) {
@@ -150,69 +124,6 @@ function nativeReference(stonewit, scenario, folder) {
     return {screens, output: texts.join('')};
 }
 
-// ------------------------------------------------------------------ the page
-
-async function waitFor(page, condition, what, timeout = 300000) {
-    try {
-        await page.waitForFunction(condition, null, {timeout, polling: 20});
-    } catch (error) {
-        throw new Error(`waiting for ${what}: ${error.message.split('\n')[0]}`);
-    }
-}
-
-// The program is idle once its first screen is there and every thread of it waits.
-async function idle(page) {
-    await waitFor(page, () => typeof stonewitPage !== 'undefined' && stonewitPage.firstFrame() > 0 &&
-                              Module._stonewit_web_idle() === 1, 'the program to be idle');
-}
-
-// The canvas once it shows the idle program's screen (two animation frames later).
-async function canvasScreen(page) {
-    return page.evaluate(() => new Promise((done) => {
-        requestAnimationFrame(() => requestAnimationFrame(() => {
-            const canvas = document.getElementById('screen');
-            const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-            let text = '';
-            for (let k = 0; k < data.length; k += 4)
-                text += String.fromCharCode(data[k], data[k + 1], data[k + 2]);
-            done({width: canvas.width, height: canvas.height, rgb: btoa(text)});
-        }));
-    }));
-}
-
-async function statusText(page) {
-    await page.evaluate(() => Module._stonewit_web_ask_status());
-    await waitFor(page, () => Module._stonewit_web_status() !== 0, 'the status text');
-    const text = await page.evaluate(() => UTF8ToString(Module._stonewit_web_status()));
-    // Line breaks (CR, LF and their pairs) print as one newline, as the script's `text` does.
-    return text.replace(/\r\n|\n\r|\r|\n/g, '\n') + '\n';
-}
-
-const keyNames = {RETURN: 'Enter', BACK: 'Backspace', LEFT: 'ArrowLeft', RIGHT: 'ArrowRight',
-                  UP: 'ArrowUp', DOWN: 'ArrowDown'};
-
-// A tap at the middle of a screen pixel of the scaled canvas, or a key press.
-async function act(page, action, titleHeight) {
-    const [verb, a, b] = action.split(' ');
-    if (verb === 'tap' || verb === 'touch') {
-        const box = await page.evaluate(() => {
-            const canvas = document.getElementById('screen');
-            const r = canvas.getBoundingClientRect();
-            return {left: r.left, top: r.top, scale: r.width / canvas.width};
-        });
-        const x = box.left + (Number(a) + 0.5) * box.scale;
-        const y = box.top + (Number(b) + titleHeight + 0.5) * box.scale;
-        if (verb === 'touch')
-            await page.touchscreen.tap(x, y);
-        else
-            await page.mouse.click(x, y);
-    } else if (verb === 'key') {
-        await page.keyboard.press(keyNames[a] || a);
-    } else {
-        throw new Error(`unknown action ${action}`);
-    }
-}
-
 // The canvas fits the viewport, with a whole number of device pixels per screen pixel where
 // the viewport is large enough for one.
 async function canvasFit(page) {
@@ -245,21 +156,11 @@ function differences(shown, expected) {
     return count === 0 ? null : `${count} pixels differ, the first at (${first})`;
 }
 
-async function runScenario(chromium, executablePath, address, stonewit, scenario) {
+async function runScenario(browser, address, stonewit, scenario) {
     const folder = mkdtempSync(join(tmpdir(), 'stonewit-browser-'));
     try {
         const reference = nativeReference(stonewit, scenario, folder);
-        const context = await chromium.launchPersistentContext(join(folder, 'profile'), {
-            executablePath,
-            headless: true,
-            chromiumSandbox: process.getuid() !== 0,
-            viewport: scenario.viewport || {width: 1280, height: 720},
-            deviceScaleFactor: (scenario.viewport || {}).deviceScaleFactor || 1,
-            hasTouch: true,
-            args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-                   '--disable-background-networking', '--disable-component-update',
-                   '--disable-sync'],
-        });
+        const context = await browser.launch(join(folder, 'profile'), scenario.viewport);
         const problems = [];
         try {
             const page = context.pages()[0] || (await context.newPage());
@@ -276,9 +177,7 @@ async function runScenario(chromium, executablePath, address, stonewit, scenario
                     if (action === 'restart') {
                         await page.reload();
                     } else {
-                        const height = await page.evaluate(
-                            () => document.getElementById('screen').height);
-                        await act(page, action, height <= 240 ? 20 : 26);
+                        await act(page, action);
                     }
                 }
                 await idle(page);
@@ -309,27 +208,15 @@ function option(name) {
     return k > 0 ? process.argv[k + 1] : undefined;
 }
 
-function which(program) {
-    const found = spawnSync('sh', ['-c', `command -v ${program}`], {encoding: 'utf8'});
-    return found.status === 0 ? found.stdout.trim() : '';
-}
-
 const pageFolder = option('--page'), stonewit = option('--stonewit');
 if (!pageFolder || !stonewit) {
     console.error('usage: node browser_test.mjs --page FOLDER --stonewit PROGRAM');
     process.exit(2);
 }
-const executablePath = which('chromium');
-let chromium;
-try {
-    ({chromium} = createRequire(join(here, 'package.json'))('playwright-core'));
-} catch {
-    chromium = null;
-}
-const missing = !executablePath ? "Debian's chromium is not installed (scripts/setup web)"
-    : !chromium ? 'playwright-core is not installed (scripts/setup web)'
-    : !existsSync(join(pageFolder, 'stonewit.wasm')) ? `the page is not built in ${pageFolder} (scripts/build-web)`
-    : null;
+const browser = findBrowser();
+const missing = browser.missing ||
+    (!existsSync(join(pageFolder, 'stonewit.wasm')) &&
+     `the page is not built in ${pageFolder} (scripts/build-web)`);
 if (missing) {
     console.log(`skipped: ${missing}`);
     process.exit(SKIP);
@@ -341,7 +228,7 @@ let failed = 0;
 for (const scenario of scenarios) {
     let problems;
     try {
-        problems = await runScenario(chromium, executablePath, address, stonewit, scenario);
+        problems = await runScenario(browser, address, stonewit, scenario);
     } catch (error) {
         problems = [error.message];
     }
