@@ -1,7 +1,7 @@
 // The system font from the table rendered ahead of time (font_table.h). A size or character
 // the table lacks is one the face cannot give, as when the native build has no font.
-#include "font_face.h"
 #include "font_table.h"
+#include "font_face.h"
 
 #include <algorithm>
 

@@ -45,9 +45,9 @@ bool store_registry_text(const std::string &text)
     if (!folder || !make_private_folder(*folder))
         return false;
     std::filesystem::path target = *folder / file_name;
-    std::filesystem::path temp = *folder / (std::string(file_name) + "." +
-                                            std::to_string(getpid()) + "." +
-                                            std::to_string(temp_counter++) + ".tmp");
+    std::filesystem::path temp =
+        *folder / (std::string(file_name) + "." + std::to_string(getpid()) + "." +
+                   std::to_string(temp_counter++) + ".tmp");
     int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;

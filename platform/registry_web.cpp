@@ -14,7 +14,7 @@ std::optional<std::string> load_registry_text(std::size_t largest)
     auto *stored = reinterpret_cast<char *>(MAIN_THREAD_EM_ASM_INT({
         try {
             var text = window.localStorage.getItem('stonewit-registry');
-            return text === null ? 0 : allocateUTF8(text);
+            return text == = null ? 0 : allocateUTF8(text);
         } catch (e) {
             return 0;
         }

@@ -242,8 +242,8 @@ int settle_resolution_type(int preferred)
     if (stored != none)
         return int(stored);
     resolution_type = preferred;
-    resolution_stored = write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE,
-                                             DWORD(preferred));
+    resolution_stored =
+        write_registry_dword(HKEY_LOCAL_MACHINE, SETTINGS_KEY, RESOLUTION_VALUE, DWORD(preferred));
     return preferred;
 }
 

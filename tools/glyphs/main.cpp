@@ -52,8 +52,8 @@ int main(int argc, char **argv)
             glyph g;
             if (!face_glyph(size, c, g))
                 continue;
-            glyphs += "    {" + std::to_string(unsigned(c)) + ", " + std::to_string(g.left) +
-                      ", " + std::to_string(g.top) + ", " + std::to_string(g.width) + ", " +
+            glyphs += "    {" + std::to_string(unsigned(c)) + ", " + std::to_string(g.left) + ", " +
+                      std::to_string(g.top) + ", " + std::to_string(g.width) + ", " +
                       std::to_string(g.rows) + ", " + std::to_string(g.advance) + ", " +
                       std::to_string(coverage_size) + "},\n";
             for (std::size_t k = 0; k < g.coverage.size(); k++)
