@@ -455,6 +455,28 @@ TEST_F(ui_test, ALayoutThatCannotBeStoredIsReportedAndStaysInUse)
     EXPECT_EQ(layout.spacing, 20) << "the 9 x 9 board of the 320 x 240 layout";
 }
 
+// The browser's first visit: with no type stored, the type of the browser's screen is taken
+// and stored, so that the program lays out the screen it has; a type stored before (with
+// Edit>Resolution) wins over the browser's.
+TEST_F(ui_test, TheBrowsersScreenTypeIsStoredOnlyWhenNoneIsStored)
+{
+    struct settle_case {
+        int stored; // -1: none
+        int preferred, settled;
+    };
+    const settle_case cases[] = {{-1, 2, 2}, {-1, 5, 5}, {1, 4, 1}, {0, 2, 0}, {-1, 4, 4}};
+    for (const settle_case &c : cases) {
+        std::filesystem::remove(root / "config" / "stonewit" / "registry.txt");
+        if (c.stored >= 0)
+            write_stored_resolution(DWORD(c.stored));
+        EXPECT_EQ(settle_resolution_type(c.preferred), c.settled) << c.stored << " " << c.preferred;
+        EXPECT_EQ(stored_resolution_type(), c.settled) << c.stored << " " << c.preferred;
+    }
+    start_program();
+    EXPECT_EQ(resolution_type, 4);
+    EXPECT_EQ(layout.spacing, 24) << "the 19 x 19 board of the 480 x 640 layout";
+}
+
 TEST_F(ui_test, ResolutionStoresTypeZeroWhateverTheRegistryHeld)
 {
     write_stored_resolution(4);
