@@ -16,6 +16,12 @@
 #include <string>
 #include <vector>
 
+// The page's side (web/library.js).
+extern "C" {
+int stonewit_page_screen_type();
+void stonewit_page_ended();
+}
+
 namespace stonewit::platform {
 
 namespace {
@@ -50,17 +56,14 @@ status_query &query()
 
 bool browser_backend_built() { return true; }
 
-int browser_screen_type()
-{
-    return MAIN_THREAD_EM_ASM_INT({ return stonewitPage.screenType(); });
-}
+int browser_screen_type() { return stonewit_page_screen_type(); }
 
 int run_in_browser(const launch_options &options, app_entry entry)
 {
     set_screen_type(options.screen_type);
     static char instance_tag;
     int result = entry(reinterpret_cast<HINSTANCE>(&instance_tag), SW_SHOW);
-    MAIN_THREAD_ASYNC_EM_ASM({ stonewitPage.ended(); });
+    stonewit_page_ended();
     return result;
 }
 
