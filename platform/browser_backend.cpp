@@ -39,11 +39,18 @@ presented_screen &presented()
     return *s;
 }
 
+// The status text as the window thread formats it, for the page's tests. The task is made
+// once, so a request never changes it while the window thread may run it.
 struct status_query {
     std::mutex lock;
     bool ready = false;
     std::string text;
-    std::function<void()> task;
+    const std::function<void()> task = [this] {
+        std::string formatted = to_utf8(current_status_text());
+        std::lock_guard<std::mutex> done(lock);
+        text = std::move(formatted);
+        ready = true;
+    };
 };
 
 status_query &query()
@@ -133,12 +140,6 @@ EMSCRIPTEN_KEEPALIVE void stonewit_web_ask_status()
     {
         std::lock_guard<std::mutex> guard(q.lock);
         q.ready = false;
-        q.task = [&q] {
-            std::string text = to_utf8(current_status_text());
-            std::lock_guard<std::mutex> done(q.lock);
-            q.text = std::move(text);
-            q.ready = true;
-        };
     }
     std::vector<HWND> windows = main_windows();
     if (windows.empty() ||
