@@ -1,4 +1,4 @@
-// The one font of the system, DejaVu Sans through FreeType, at the pixel size of the screen
+// The one font of the system, DejaVu Sans (font_face.h), at the pixel size of the screen
 // type; it stands for the "System" 8 font and is every device context's font.
 #pragma once
 
