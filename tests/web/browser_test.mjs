@@ -1,10 +1,10 @@
 // The page in a real browser: Debian's chromium, headless, driven through playwright-core
 // (which downloads no browser). Each scenario is a table of steps; a step is what a user does
-// (taps on the canvas, keys), after which the page's screen must equal, pixel for pixel, the
-// screen of the native program on the headless backend after the same actions with the same
-// seed, and its status text must be the same. The native reference runs the same actions as a
-// --headless --script. Skipped (exit status 77) where chromium, playwright-core or the built
-// page cannot be had.
+// (clicks and touches on the canvas, keys), after which the page's screen must equal, pixel for
+// pixel, the screen of the native program on the headless backend after the same actions with
+// the same seed, and its status text must be the same. The native reference runs the same
+// actions as a --headless --script. Skipped (exit status 77) where chromium, playwright-core or
+// the built page cannot be had.
 //   node tests/web/browser_test.mjs --page build-web/page --stonewit build/stonewit
 import {spawnSync} from 'node:child_process';
 import {existsSync, mkdirSync, mkdtempSync, rmSync, writeFileSync} from 'node:fs';
@@ -78,13 +78,58 @@ const scenarios = [
     },
 ];
 
+// A whole game against the computer on 19 x 19: the user passes until the computer passes
+// too, as often as the native program takes to get there (it plays the same game); then the
+// dead stones and the score.
+const confirmText = 'OK? If yes: Edit>Pass';
+
+function wholeGame(stonewit) {
+    const folder = mkdtempSync(join(tmpdir(), 'stonewit-game-'));
+    try {
+        const lines = [];
+        for (let k = 0; k < 200; k++)
+            lines.push(...pass, 'idle', 'text');
+        const output = runNative(stonewit, [lines], folder)[0].split('\n');
+        const passes = output.indexOf(confirmText) + 1;
+        if (passes === 0)
+            throw new Error('the native program does not end the game after 200 passes');
+        const steps = [];
+        for (let k = 1; k < passes; k++)
+            steps.push({what: `the computer's answer to pass ${k}`, actions: pass});
+        steps.push({what: `the Game Over dialog after pass ${passes}`, actions: pass},
+                   {what: 'the board with the dead stones', actions: [okButton]},
+                   {what: 'the score', actions: editItem(1), score: true});
+        return {
+            name: `a whole game against the computer: ${passes} passes of the user, the last ` +
+                  'answered by a pass, the dead stones and the score',
+            steps,
+        };
+    } finally {
+        rmSync(folder, {recursive: true, force: true});
+    }
+}
+
 // ------------------------------------------------------------------ the native reference
+
+// Runs the native program on the headless backend, one script per visit, the settings kept
+// between visits; returns what each visit printed.
+function runNative(stonewit, visits, folder) {
+    const env = {...process.env, XDG_CONFIG_HOME: join(folder, 'config'),
+                 XDG_RUNTIME_DIR: join(folder, 'runtime')};
+    return visits.map((lines, v) => {
+        const script = join(folder, `visit${v}.txt`);
+        writeFileSync(script, lines.join('\n') + '\n');
+        const run = spawnSync(stonewit, ['--seed', String(seed), '--headless', '--script', script],
+                              {env, encoding: 'utf8', timeout: 600000});
+        if (run.status !== 0)
+            throw new Error(`the native program failed on ${script}: ${run.stderr}`);
+        return run.stdout;
+    });
+}
 
 // Runs the scenario on the native headless backend: one script per visit, the settings kept
 // between visits. Returns each step's screen and status text.
 function nativeReference(stonewit, scenario, folder) {
-    const env = {...process.env, XDG_CONFIG_HOME: join(folder, 'config'),
-                 XDG_RUNTIME_DIR: join(folder, 'runtime')};
     if (scenario.screenType !== undefined) {
         // The type the page chose, as Edit>Resolution stores it.
         mkdirSync(join(folder, 'config', 'stonewit'), {recursive: true});
@@ -102,18 +147,8 @@ function nativeReference(stonewit, scenario, folder) {
         }
         visits[visits.length - 1].push('idle', `shot ${join(folder, `step${k}.png`)}`, 'text');
     });
-    let texts = [];
-    visits.forEach((lines, v) => {
-        const script = join(folder, `visit${v}.txt`);
-        writeFileSync(script, lines.join('\n') + '\n');
-        const run = spawnSync(stonewit, ['--seed', String(seed), '--headless', '--script', script],
-                              {env, encoding: 'utf8', timeout: 600000});
-        if (run.status !== 0)
-            throw new Error(`the native program failed on ${script}: ${run.stderr}`);
-        // Each `text` prints the status text and a newline; a text of several lines prints
-        // them, so the texts are told apart by the page's own.
-        texts.push(run.stdout);
-    });
+    // Each `text` prints the status text and a newline (a text of several lines prints them).
+    const output = runNative(stonewit, visits, folder).join('');
     const screens = scenario.steps.map((_, k) => decodePng(join(folder, `step${k}.png`)));
     // A step that shows nothing new would compare nothing of what its actions do.
     scenario.steps.forEach((step, k) => {
@@ -121,7 +156,7 @@ function nativeReference(stonewit, scenario, folder) {
             screens[k].rgb.equals(screens[k - 1].rgb))
             throw new Error(`${step.what}: the native screen does not change`);
     });
-    return {screens, output: texts.join('')};
+    return {screens, output};
 }
 
 // The canvas fits the viewport, with a whole number of device pixels per screen pixel where
@@ -186,7 +221,7 @@ async function runScenario(browser, address, stonewit, scenario) {
                     problems.push(`${step.what}: ${problem}`);
                 const text = await statusText(page);
                 output += text;
-                if (step.score && !/^Score: B:[0-9.]+, W:[0-9.]+\n$/.test(text))
+                if (step.score && !/^(Score:|I won!|Tie!|Congrats!) B:-?[0-9.]+, W:-?[0-9.]+\n$/.test(text))
                     problems.push(`${step.what}: the status text ${JSON.stringify(text)} has no score`);
             }
             if (output !== reference.output)
@@ -222,6 +257,12 @@ if (missing) {
     process.exit(SKIP);
 }
 
+try {
+    scenarios.push(wholeGame(stonewit));
+} catch (error) {
+    console.log(`FAIL: a whole game against the computer\n  ${error.message}`);
+    process.exit(1);
+}
 const server = await serve(pageFolder, 0);
 const address = `http://127.0.0.1:${server.address().port}/`;
 let failed = 0;
