@@ -105,6 +105,8 @@ const stonewitPage = (() => {
         canvas.addEventListener('pointerdown', (e) => pointer(e, true));
         canvas.addEventListener('pointerup', (e) => pointer(e, false));
         canvas.addEventListener('pointercancel', (e) => pointer(e, false));
+        // A long touch is a tap held, not the browser's menu.
+        canvas.addEventListener('contextmenu', (e) => e.preventDefault());
         window.addEventListener('keydown', (e) => key(e, true));
         window.addEventListener('keyup', (e) => key(e, false));
         window.addEventListener('resize', fit);
