@@ -2,6 +2,7 @@
 
 #include "analysis/moyo.h"
 #include "board/fatal.h"
+#include "board/strings.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"
 
@@ -26,7 +27,6 @@ int found_lib_count = 0;
 int found_stones = 0;
 
 mark_array liberty_marks{{}, 255};
-mark_array capture_marks{{}, 255};
 
 namespace {
 
@@ -37,18 +37,21 @@ struct saved_state {
     position_key key;
     int captured_black;
     int captured_white;
+    int strings_mark;
 };
 
 saved_state move_stack[MAX_STACK_DEPTH];
 
 void save_state()
 {
+    follow_board();
     saved_state &s = move_stack[stack_depth++];
     std::memcpy(s.board, board, sizeof board);
     s.ko_point = ko_point;
     s.key = board_key;
     s.captured_black = captured_black;
     s.captured_white = captured_white;
+    s.strings_mark = strings_undo_mark();
 }
 
 void restore_state()
@@ -59,6 +62,7 @@ void restore_state()
     board_key = s.key;
     captured_black = s.captured_black;
     captured_white = s.captured_white;
+    undo_strings(s.strings_mark);
 }
 
 // The ko rule refuses the recapture on the ko point: the point above it (or,
@@ -89,30 +93,9 @@ template <class Visit> inline void for_each_neighbour(int i, int j, Visit visit)
 int capture_if_dead(int i, int j, int c)
 {
     trace_at(2, "Checking %m for capture\n", i, j);
-    int generation = next_generation(capture_marks);
-    if (walk_string(i, j, c, capture_marks, 1, generation) > 0)
+    if (string_liberties(i, j) > 0)
         return 0;
-    // The marked cells are the dead string's stones. They are removed by
-    // following the marks from (i, j), which visits the string alone rather
-    // than the whole board; an emptied cell is not taken again.
-    const auto mark = static_cast<unsigned char>(generation);
-    point pending[MAX_POINTS];
-    int waiting = 0;
-    int count = 0;
-    auto remove = [&](int r, int col) {
-        board[r][col] = EMPTY;
-        key_toggle_stone(board_key, r, col, c);
-        count++;
-        pending[waiting++] = {r, col};
-    };
-    remove(i, j);
-    while (waiting > 0) {
-        const point stone = pending[--waiting];
-        for_each_neighbour(stone.i, stone.j, [&](int r, int col) {
-            if (capture_marks.cell[r][col] == mark && board[r][col] == c)
-                remove(r, col);
-        });
-    }
+    const int count = strings_remove(i, j);
     if (c == WHITE)
         captured_white += count;
     else
@@ -149,8 +132,10 @@ int place_stone(int i, int j, int colour)
     if (stack_depth == 0)
         colours_played |= colour;
 
+    follow_board();
     board[i][j] = static_cast<unsigned char>(colour);
     key_toggle_stone(board_key, i, j, colour);
+    strings_add_stone(i, j, colour);
     trace_at(4, "Update board : %m = %d\n", i, j, colour);
 
     int opp = other_colour(colour);

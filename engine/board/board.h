@@ -57,7 +57,6 @@ extern int found_lib_count;
 extern int found_stones;
 
 extern mark_array liberty_marks;
-extern mark_array capture_marks;
 
 inline bool on_board(int i, int j) { return i >= 0 && j >= 0 && i < board_size && j < board_size; }
 inline bool is_pass(int i, int j) { return i == board_size && j == board_size; }

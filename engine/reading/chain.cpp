@@ -1,6 +1,7 @@
 // Chain breaking: saving (or, for the attacker, capturing) a string by
 // fighting the enemy strings that surround it.
 #include "board/position_guard.h"
+#include "board/strings.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"
 #include "reading/reading.h"
@@ -10,10 +11,10 @@ namespace stonewit {
 
 namespace {
 
-// Stones of the walked string, and stones and liberties of the listed enemy
-// strings; both advance to a new generation together on every walk.
+// Stones of the walked string, and the listed enemy strings by their names.
 mark_array walked_marks{{}, 255};
-mark_array enemy_marks{{}, 255};
+unsigned listed[MAX_POINTS];
+unsigned listing = 0;
 
 // A stone is queued at most once by each of its neighbours as they are
 // walked, so the queue never holds more than this.
@@ -28,10 +29,14 @@ void adjacent_strings(int i, int j, adjacent_string_list &list)
     const int own = board[i][j];
     if (own == EMPTY)
         return;
+    follow_board();
     const int enemy = other_colour(own);
-    next_generation(walked_marks);
-    const int generation = next_generation(enemy_marks);
-    const auto mark = static_cast<unsigned char>(generation);
+    const auto mark = static_cast<unsigned char>(next_generation(walked_marks));
+    if (++listing == 0) {
+        for (unsigned &name : listed)
+            name = 0;
+        listing = 1;
+    }
 
     int pending = 0;
     walk_pending[pending++] = {i, j};
@@ -42,15 +47,16 @@ void adjacent_strings(int i, int j, adjacent_string_list &list)
         walked_marks.cell[stone.i][stone.j] = mark;
         for_each_neighbour(stone, [&](point n) {
             const int colour = board[n.i][n.j];
-            if (colour == enemy && enemy_marks.cell[n.i][n.j] != mark) {
-                int libs = walk_string(n.i, n.j, enemy, enemy_marks, ALL_LIBERTIES, generation);
+            if (colour == enemy) {
+                unsigned &seen = listed[string_id(n.i, n.j)];
+                if (seen == listing)
+                    return;
+                seen = listing;
                 list.row[list.count] = n.i;
                 list.col[list.count] = n.j;
-                list.size[list.count] = found_stones;
-                list.libs[list.count] = libs;
+                list.size[list.count] = string_stones(n.i, n.j);
+                list.libs[list.count] = string_liberties(n.i, n.j);
                 list.count++;
-                for (int k = 0; k < found_lib_count; k++)
-                    enemy_marks.cell[found_libs_i[k]][found_libs_j[k]] = 0;
             } else if (colour == own && walked_marks.cell[n.i][n.j] != mark) {
                 walk_pending[pending++] = n;
             }

@@ -1,8 +1,10 @@
 #include "reading/reading_cache.h"
 
+#include "board/strings.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace stonewit {
@@ -64,7 +66,7 @@ reading_cache *create_reading_cache(int bucket_count, int position_capacity, int
         free_reading_cache(cache);
         return nullptr;
     }
-    clear_reading_cache(*cache);
+    std::fill_n(cache->buckets, bucket_count, NO_RECORD);
     return cache;
 }
 
@@ -80,8 +82,12 @@ void free_reading_cache(reading_cache *cache)
 
 void clear_reading_cache(reading_cache &cache)
 {
-    for (int b = 0; b < cache.bucket_count; b++)
-        cache.buckets[b] = NO_RECORD;
+    // Only buckets that a stored position hashed to hold a record, so emptying
+    // those is emptying them all, at a cost of the positions used rather than of
+    // the whole table.
+    for (int32_t k = 0; k < cache.positions_used; k++)
+        cache.buckets[cache.positions[k].key.hash % static_cast<uint32_t>(cache.bucket_count)] =
+            NO_RECORD;
     cache.positions_used = 0;
     cache.results_used = 0;
 }
@@ -143,6 +149,11 @@ cached_result *add_cached_result(reading_cache &cache, cached_position &position
 
 point string_origin(int i, int j)
 {
+    if (board[i][j] != EMPTY) {
+        follow_board();
+        return string_origin_of_stone(i, j);
+    }
+    // An empty point: the origin of its region of empty points.
     // Every stone is marked when it is queued, so the queue never holds more
     // than the points of the board.
     static point pending[MAX_POINTS];

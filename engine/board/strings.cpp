@@ -1,0 +1,286 @@
+#include "board/strings.h"
+
+#include "board/position_key.h"
+
+#include <cstring>
+
+namespace stonewit {
+
+namespace {
+
+constexpr int NO_STRING = -1;
+
+inline int index_of(int i, int j) { return i * MAX_BOARD + j; }
+
+// Per point: the string of a stone, named by one of its stones (NO_STRING
+// elsewhere), and the next stone of the same string, in a ring.
+int string_of[MAX_POINTS];
+int next_stone[MAX_POINTS];
+// Per string, at the index of the stone that names it.
+int liberty_count[MAX_POINTS];
+int stone_count[MAX_POINTS];
+int origin_index[MAX_POINTS];
+
+// The board the records describe when the stack is empty.
+unsigned char described[MAX_BOARD][MAX_BOARD];
+int described_size = -1;
+
+// Every record change inside reading, with the value it replaced. One move
+// changes at most every point's string once (joined or captured), four
+// liberty counts per captured stone and a bounded number of other cells.
+struct record_change {
+    int *cell;
+    int old_value;
+};
+constexpr int CHANGES_PER_MOVE = 5 * MAX_POINTS + 32;
+record_change changes[MAX_STACK_DEPTH * CHANGES_PER_MOVE];
+int change_count = 0;
+
+inline void set(int &cell, int value)
+{
+    if (stack_depth > 0)
+        changes[change_count++] = {&cell, cell};
+    cell = value;
+}
+
+// Scratch marks for counting a string's liberties after a merge.
+unsigned liberty_seen[MAX_POINTS];
+unsigned liberty_generation = 0;
+
+unsigned fresh_liberty_generation()
+{
+    if (++liberty_generation == 0) {
+        std::memset(liberty_seen, 0, sizeof liberty_seen);
+        liberty_generation = 1;
+    }
+    return liberty_generation;
+}
+
+template <class Visit> inline void for_each_neighbour(int p, Visit visit)
+{
+    const int i = p / MAX_BOARD;
+    const int j = p % MAX_BOARD;
+    if (i > 0)
+        visit(p - MAX_BOARD);
+    if (i < board_size - 1)
+        visit(p + MAX_BOARD);
+    if (j > 0)
+        visit(p - 1);
+    if (j < board_size - 1)
+        visit(p + 1);
+}
+
+inline int colour_at(int p) { return board[p / MAX_BOARD][p % MAX_BOARD]; }
+
+int count_liberties(int name)
+{
+    const unsigned seen = fresh_liberty_generation();
+    int count = 0;
+    int stone = name;
+    do {
+        for_each_neighbour(stone, [&](int n) {
+            if (colour_at(n) == EMPTY && liberty_seen[n] != seen) {
+                liberty_seen[n] = seen;
+                count++;
+            }
+        });
+        stone = next_stone[stone];
+    } while (stone != name);
+    return count;
+}
+
+// Adds the listed name to names unless it is there already.
+inline void add_distinct(int name, int *names, int &count)
+{
+    for (int k = 0; k < count; k++)
+        if (names[k] == name)
+            return;
+    names[count++] = name;
+}
+
+// Splices the ring of string b into the ring of string a.
+inline void join_rings(int a, int b)
+{
+    const int after_a = next_stone[a];
+    set(next_stone[a], next_stone[b]);
+    set(next_stone[b], after_a);
+}
+
+void rebuild()
+{
+    for (int &name : string_of)
+        name = NO_STRING;
+    // Scanning in row order, the first stone met of a string is its origin;
+    // it names the string.
+    for (int i = 0; i < board_size; i++)
+        for (int j = 0; j < board_size; j++) {
+            const int start = index_of(i, j);
+            const int colour = colour_at(start);
+            if (colour == EMPTY || string_of[start] != NO_STRING)
+                continue;
+            string_of[start] = start;
+            next_stone[start] = start;
+            int size = 1;
+            int pending[MAX_POINTS];
+            int waiting = 0;
+            pending[waiting++] = start;
+            while (waiting > 0) {
+                const int stone = pending[--waiting];
+                for_each_neighbour(stone, [&](int n) {
+                    if (colour_at(n) != colour || string_of[n] != NO_STRING)
+                        return;
+                    string_of[n] = start;
+                    next_stone[n] = next_stone[start];
+                    next_stone[start] = n;
+                    size++;
+                    pending[waiting++] = n;
+                });
+            }
+            stone_count[start] = size;
+            origin_index[start] = start;
+            liberty_count[start] = count_liberties(start);
+        }
+    std::memcpy(described, board, sizeof described);
+    described_size = board_size;
+}
+
+} // namespace
+
+void follow_board()
+{
+    if (stack_depth > 0)
+        return;
+    if (described_size != board_size || std::memcmp(described, board, sizeof described) != 0)
+        rebuild();
+}
+
+void strings_add_stone(int i, int j, int colour)
+{
+    const int p = index_of(i, j);
+    int friends[4];
+    int friend_count = 0;
+    int others[4];
+    int other_count = 0;
+    for_each_neighbour(p, [&](int n) {
+        const int c = colour_at(n);
+        if (c == colour)
+            add_distinct(string_of[n], friends, friend_count);
+        else if (c != EMPTY)
+            add_distinct(string_of[n], others, other_count);
+    });
+    for (int k = 0; k < other_count; k++)
+        set(liberty_count[others[k]], liberty_count[others[k]] - 1);
+
+    if (friend_count == 0) {
+        set(string_of[p], p);
+        set(next_stone[p], p);
+        set(stone_count[p], 1);
+        set(origin_index[p], p);
+        int empties = 0;
+        for_each_neighbour(p, [&](int n) { empties += colour_at(n) == EMPTY; });
+        set(liberty_count[p], empties);
+    } else if (friend_count == 1) {
+        // The empty neighbours of p that touch no other stone of the string
+        // are its new liberties; p itself is no longer one.
+        const int name = friends[0];
+        int gained = 0;
+        for_each_neighbour(p, [&](int n) {
+            if (colour_at(n) != EMPTY)
+                return;
+            bool touches = false;
+            for_each_neighbour(n, [&](int m) { touches = touches || string_of[m] == name; });
+            gained += !touches;
+        });
+        set(string_of[p], name);
+        set(next_stone[p], p);
+        join_rings(name, p);
+        set(stone_count[name], stone_count[name] + 1);
+        if (p < origin_index[name])
+            set(origin_index[name], p);
+        set(liberty_count[name], liberty_count[name] - 1 + gained);
+    } else {
+        // The largest string keeps its name; the others' stones take it.
+        int name = friends[0];
+        for (int k = 1; k < friend_count; k++)
+            if (stone_count[friends[k]] > stone_count[name])
+                name = friends[k];
+        int size = stone_count[name] + 1;
+        int origin = origin_index[name] < p ? origin_index[name] : p;
+        for (int k = 0; k < friend_count; k++) {
+            const int joined = friends[k];
+            if (joined == name)
+                continue;
+            int stone = joined;
+            do {
+                set(string_of[stone], name);
+                stone = next_stone[stone];
+            } while (stone != joined);
+            join_rings(name, joined);
+            size += stone_count[joined];
+            if (origin_index[joined] < origin)
+                origin = origin_index[joined];
+        }
+        set(string_of[p], name);
+        set(next_stone[p], p);
+        join_rings(name, p);
+        set(stone_count[name], size);
+        set(origin_index[name], origin);
+        set(liberty_count[name], count_liberties(name));
+    }
+    if (stack_depth == 0)
+        described[i][j] = static_cast<unsigned char>(colour);
+}
+
+int strings_remove(int i, int j)
+{
+    const int name = string_of[index_of(i, j)];
+    const int colour = board[i][j];
+    int removed = 0;
+    int stone = name;
+    do {
+        const int si = stone / MAX_BOARD;
+        const int sj = stone % MAX_BOARD;
+        board[si][sj] = EMPTY;
+        if (stack_depth == 0)
+            described[si][sj] = EMPTY;
+        key_toggle_stone(board_key, si, sj, colour);
+        set(string_of[stone], NO_STRING);
+        removed++;
+        // The emptied point is a new liberty of each string beside it; the
+        // string's own stones still to be removed are not empty yet.
+        int gainers[4];
+        int gainer_count = 0;
+        for_each_neighbour(stone, [&](int n) {
+            if (colour_at(n) != EMPTY && colour_at(n) != colour)
+                add_distinct(string_of[n], gainers, gainer_count);
+        });
+        for (int k = 0; k < gainer_count; k++)
+            set(liberty_count[gainers[k]], liberty_count[gainers[k]] + 1);
+        stone = next_stone[stone];
+    } while (stone != name);
+    return removed;
+}
+
+int strings_undo_mark() { return change_count; }
+
+void undo_strings(int mark)
+{
+    while (change_count > mark) {
+        const record_change &c = changes[--change_count];
+        *c.cell = c.old_value;
+    }
+}
+
+int string_liberties(int i, int j) { return liberty_count[string_of[index_of(i, j)]]; }
+
+int string_stones(int i, int j) { return stone_count[string_of[index_of(i, j)]]; }
+
+point string_origin_of_stone(int i, int j)
+{
+    const int origin = origin_index[string_of[index_of(i, j)]];
+    return {origin / MAX_BOARD, origin % MAX_BOARD};
+}
+
+int string_id(int i, int j) { return string_of[index_of(i, j)]; }
+
+} // namespace stonewit
