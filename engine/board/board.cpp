@@ -21,14 +21,31 @@ int stack_depth = 0;
 int node_count = 0;
 int colours_played = 0;
 
-int found_libs_i[MAX_POINTS];
-int found_libs_j[MAX_POINTS];
 int found_lib_count = 0;
 int found_stones = 0;
 
 mark_array liberty_marks{{}, 255};
 
 namespace {
+
+point found_libs[MAX_POINTS];
+
+// A walk whose counts approxlib took from the string records, to be run when
+// its liberties are asked for; the position must not have changed by then.
+struct deferred_walk {
+    bool pending;
+    int i;
+    int j;
+    int colour;
+    int limit;
+    unsigned position;
+};
+deferred_walk deferred{false, 0, 0, 0, 0, 0};
+// Counts the changes of the position, so that a deferred walk can tell that
+// it is still the position it was asked about.
+unsigned position_changes = 0;
+
+inline void position_changing() { position_changes++; }
 
 // What a trial move saves: everything pop_move must put back.
 struct saved_state {
@@ -44,6 +61,7 @@ saved_state move_stack[MAX_STACK_DEPTH];
 
 void save_state()
 {
+    position_changing();
     follow_board();
     saved_state &s = move_stack[stack_depth++];
     std::memcpy(s.board, board, sizeof board);
@@ -56,6 +74,7 @@ void save_state()
 
 void restore_state()
 {
+    position_changing();
     const saved_state &s = move_stack[--stack_depth];
     std::memcpy(board, s.board, sizeof board);
     ko_point = s.ko_point;
@@ -116,6 +135,7 @@ int next_generation(mark_array &marks)
 
 void clear_board()
 {
+    position_changing();
     std::memset(board, EMPTY, sizeof board);
     ko_point = NO_POINT;
     compute_position_key(board_key);
@@ -132,6 +152,7 @@ int place_stone(int i, int j, int colour)
     if (stack_depth == 0)
         colours_played |= colour;
 
+    position_changing();
     follow_board();
     board[i][j] = static_cast<unsigned char>(colour);
     key_toggle_stone(board_key, i, j, colour);
@@ -247,6 +268,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
     pending++;
     found_stones = 0;
     found_lib_count = 0;
+    deferred.pending = false;
 
     // Looks at one neighbour: records a liberty (true when the limit is
     // reached) or marks and queues a stone of the string.
@@ -255,8 +277,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
             return false;
         if (board[r][col] == EMPTY) {
             marks.cell[r][col] = mark;
-            found_libs_i[found_lib_count] = r;
-            found_libs_j[found_lib_count] = col;
+            found_libs[found_lib_count] = {r, col};
             return ++found_lib_count == limit;
         }
         if (board[r][col] == c) {
@@ -300,10 +321,38 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
 
 int approxlib(int i, int j, int colour, int limit)
 {
-    int generation = next_generation(liberty_marks);
-    int n = walk_string(i, j, colour, liberty_marks, limit, generation);
+    int n;
+    const bool counted = board[i][j] == colour &&
+                         (follow_board(), limit <= 0 || string_liberties(i, j) < limit);
+    if (counted) {
+        // The walk would go through the whole string: its counts are in the
+        // string records, and the liberties wait until they are asked for.
+        n = string_liberties(i, j);
+        found_lib_count = n;
+        found_stones = string_stones(i, j);
+        deferred = {true, i, j, colour, limit, position_changes};
+    } else {
+        int generation = next_generation(liberty_marks);
+        n = walk_string(i, j, colour, liberty_marks, limit, generation);
+    }
     trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
     return n;
+}
+
+point found_liberty(int n)
+{
+    if (deferred.pending) {
+        const deferred_walk walk = deferred;
+        if (walk.position == position_changes)
+            walk_string(walk.i, walk.j, walk.colour, liberty_marks, walk.limit,
+                        next_generation(liberty_marks));
+#ifdef STONEWIT_CHECKS
+        else
+            fatal_error(EXIT_BROKEN_PRECONDITION,
+                        "found_liberty: the position changed since the liberties were counted");
+#endif
+    }
+    return found_libs[n];
 }
 
 } // namespace stonewit

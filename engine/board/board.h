@@ -50,11 +50,13 @@ extern int stack_depth;
 extern int node_count;
 extern int colours_played;
 
-// The liberty list of the last string walk.
-extern int found_libs_i[MAX_POINTS];
-extern int found_libs_j[MAX_POINTS];
+// What the last string walk (walk_string or approxlib) found: its liberties,
+// in the order the walk meets them, and the stones it went through.
 extern int found_lib_count;
 extern int found_stones;
+// The n-th liberty found (n < found_lib_count). approxlib lists the liberties
+// only when they are asked for, so ask before the position changes.
+point found_liberty(int n);
 
 extern mark_array liberty_marks;
 

@@ -95,7 +95,7 @@ int find_backfilling_move(int i, int j, int colour, int &move_i, int &move_j)
     attack_string(i, j, &answer.i, &answer.j);
     saved_lib_count = approxlib(i, j, colour, 9999);
     for (int k = 0; k < saved_lib_count; k++)
-        saved_libs[k] = point{found_libs_i[k], found_libs_j[k]};
+        saved_libs[k] = found_liberty(k);
     adjacent_strings(i, j, fill_neighbours);
     pop_move();
 

@@ -19,7 +19,7 @@ bool pressing_captures(point m, int o, point pressed, point target)
     if (!moves.play(m, o))
         return false;
     if (approxlib(pressed.i, pressed.j, other_colour(o), 2) == 1 &&
-        !moves.play({found_libs_i[0], found_libs_j[0]}, other_colour(o)))
+        !moves.play(found_liberty(0), other_colour(o)))
         return false;
     return capturable(target);
 }
@@ -28,11 +28,11 @@ bool pressing_captures(point m, int o, point pressed, point target)
 // the move; none when there is no such liberty.
 point liberty_other_than(point m)
 {
-    const point first{found_libs_i[0], found_libs_j[0]};
+    const point first = found_liberty(0);
     if (found_lib_count >= 1 && first != m)
         return first;
     if (found_lib_count >= 2)
-        return {found_libs_i[1], found_libs_j[1]};
+        return found_liberty(1);
     return NO_POINT;
 }
 
@@ -285,7 +285,7 @@ int net_capture_helper(const pattern_rec *pattern, int t, int mi, int mj, int co
     const point b = h.at(0, -1);
     if (!is_stone_colour(stone_at(a)) || approxlib(a.i, a.j, stone_at(a), 3) > 2)
         return 0;
-    const point liberty{found_libs_i[0], found_libs_j[0]};
+    const point liberty = found_liberty(0);
     if (has_attack(a) || has_attack(b))
         return 0;
     if (!captures_after_reply(m, colour, liberty, b))

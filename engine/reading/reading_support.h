@@ -12,9 +12,6 @@ namespace stonewit {
 // A liberty count that no string reaches: the walk counts every liberty.
 constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
-// The n-th liberty of the last string walk.
-inline point found_liberty(int n) { return {found_libs_i[n], found_libs_j[n]}; }
-
 inline int empty_neighbour_count(point p)
 {
     int count = 0;

@@ -14,7 +14,7 @@ std::vector<point> found_liberties()
 {
     std::vector<point> libs;
     for (int k = 0; k < found_lib_count; k++)
-        libs.push_back({found_libs_i[k], found_libs_j[k]});
+        libs.push_back(found_liberty(k));
     return libs;
 }
 
