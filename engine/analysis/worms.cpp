@@ -210,7 +210,7 @@ void read_string_status(point origin)
     w.attack_point = NO_POINT;
     w.defense_point = NO_POINT;
     w.liberty_count = approxlib(origin.i, origin.j, colour, EVERY_LIBERTY);
-    w.size = found_stones;
+    w.size = found_stones();
     w.attack_result = READ_FAIL;
     w.defense_result = READ_FAIL;
 
@@ -249,7 +249,7 @@ void read_tactics()
             return;
         if (colour_at(p) == EMPTY) {
             worm_at(p).color = find_border(p);
-            worm_at(p).size = found_stones;
+            worm_at(p).size = found_stones();
         } else {
             read_string_status(p);
         }
@@ -619,7 +619,7 @@ int find_border(point p, int *edge_count)
     if (edge_count != nullptr)
         *edge_count = 0;
     border_recurse(p, walk);
-    found_stones = walk.visited_count;
+    note_found_stones(walk.visited_count);
     switch (walk.bordercolor) {
     case 3:
         return GRAY_CAVE;

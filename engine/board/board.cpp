@@ -22,25 +22,27 @@ int node_count = 0;
 int colours_played = 0;
 
 int found_lib_count = 0;
-int found_stones = 0;
 
 mark_array liberty_marks{{}, 255};
 
 namespace {
 
 point found_libs[MAX_POINTS];
+int stones_found = 0;
 
 // A walk whose counts approxlib took from the string records, to be run when
-// its liberties are asked for; the position must not have changed by then.
+// its liberties (or, when its limit would have cut it short, the stones it
+// passed) are asked for; the position must not have changed by then.
 struct deferred_walk {
     bool pending;
+    bool stones_known;
     int i;
     int j;
     int colour;
     int limit;
     unsigned position;
 };
-deferred_walk deferred{false, 0, 0, 0, 0, 0};
+deferred_walk deferred{false, false, 0, 0, 0, 0, 0};
 // Counts the changes of the position, so that a deferred walk can tell that
 // it is still the position it was asked about.
 unsigned position_changes = 0;
@@ -266,7 +268,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
     pending_i[pending] = i;
     pending_j[pending] = j;
     pending++;
-    found_stones = 0;
+    stones_found = 0;
     found_lib_count = 0;
     deferred.pending = false;
 
@@ -293,7 +295,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
         pending--;
         int r = pending_i[pending];
         int col = pending_j[pending];
-        found_stones++;
+        stones_found++;
         if (col > 0 && visit(r, col - 1))
             return found_lib_count;
         for (;;) {
@@ -313,24 +315,64 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
                 break;
             marks.cell[r][col + 1] = mark;
             col++;
-            found_stones++;
+            stones_found++;
         }
     }
     return found_lib_count;
 }
 
+namespace {
+
+void run_deferred_walk()
+{
+    const deferred_walk walk = deferred;
+    if (walk.position == position_changes)
+        walk_string(walk.i, walk.j, walk.colour, liberty_marks, walk.limit,
+                    next_generation(liberty_marks));
+#ifdef STONEWIT_CHECKS
+    else
+        fatal_error(EXIT_BROKEN_PRECONDITION,
+                    "the position changed since the liberties were counted");
+#endif
+}
+
+// A stone of colour at the empty point (i, j) joins no string: the number
+// of its empty neighbours, or -1 when a stone of its colour is beside it.
+int lone_stone_liberties(int i, int j, int colour)
+{
+    int empties = 0;
+    bool joins = false;
+    for_each_neighbour(i, j, [&](int r, int c) {
+        empties += board[r][c] == EMPTY;
+        joins = joins || board[r][c] == colour;
+    });
+    return joins ? -1 : empties;
+}
+
+} // namespace
+
 int approxlib(int i, int j, int colour, int limit)
 {
+    // The walk's counts come from the string records where they can: through
+    // a string of colour at (i, j), or from a lone stone at an empty point,
+    // which is the first and only stone the walk passes.
+    int libs = -1;
+    int stones = 0;
+    if (board[i][j] == colour) {
+        follow_board();
+        libs = string_liberties(i, j);
+        stones = string_stones(i, j);
+    } else if (board[i][j] == EMPTY) {
+        libs = lone_stone_liberties(i, j, colour);
+        stones = 1;
+    }
     int n;
-    const bool counted = board[i][j] == colour &&
-                         (follow_board(), limit <= 0 || string_liberties(i, j) < limit);
-    if (counted) {
-        // The walk would go through the whole string: its counts are in the
-        // string records, and the liberties wait until they are asked for.
-        n = string_liberties(i, j);
+    if (libs >= 0) {
+        const bool whole = limit <= 0 || libs < limit;
+        n = whole ? libs : limit;
         found_lib_count = n;
-        found_stones = string_stones(i, j);
-        deferred = {true, i, j, colour, limit, position_changes};
+        stones_found = stones;
+        deferred = {true, whole || stones == 1, i, j, colour, limit, position_changes};
     } else {
         int generation = next_generation(liberty_marks);
         n = walk_string(i, j, colour, liberty_marks, limit, generation);
@@ -341,18 +383,22 @@ int approxlib(int i, int j, int colour, int limit)
 
 point found_liberty(int n)
 {
-    if (deferred.pending) {
-        const deferred_walk walk = deferred;
-        if (walk.position == position_changes)
-            walk_string(walk.i, walk.j, walk.colour, liberty_marks, walk.limit,
-                        next_generation(liberty_marks));
-#ifdef STONEWIT_CHECKS
-        else
-            fatal_error(EXIT_BROKEN_PRECONDITION,
-                        "found_liberty: the position changed since the liberties were counted");
-#endif
-    }
+    if (deferred.pending)
+        run_deferred_walk();
     return found_libs[n];
+}
+
+int found_stones()
+{
+    if (deferred.pending && !deferred.stones_known)
+        run_deferred_walk();
+    return stones_found;
+}
+
+void note_found_stones(int count)
+{
+    deferred.pending = false;
+    stones_found = count;
 }
 
 } // namespace stonewit

@@ -51,12 +51,17 @@ extern int node_count;
 extern int colours_played;
 
 // What the last string walk (walk_string or approxlib) found: its liberties,
-// in the order the walk meets them, and the stones it went through.
+// in the order the walk meets them, and the stones it went through (all of
+// them, unless the limit stopped it first).
 extern int found_lib_count;
-extern int found_stones;
 // The n-th liberty found (n < found_lib_count). approxlib lists the liberties
-// only when they are asked for, so ask before the position changes.
+// only when they are asked for, so ask before the position changes; so too
+// for the stones of a walk its limit stopped.
 point found_liberty(int n);
+int found_stones();
+// Leaves the number of points another walk over the board visited where
+// found_stones answers it.
+void note_found_stones(int count);
 
 extern mark_array liberty_marks;
 

@@ -104,7 +104,7 @@ bool is_ko_capture(int i, int j, int colour)
             return;
         }
         if (approxlib(n.i, n.j, opponent, 2) == 1) {
-            if (found_stones > 1)
+            if (found_stones() > 1)
                 big_in_atari = true;
             else
                 lone_in_atari++;

@@ -43,7 +43,7 @@ int snapback(int si, int sj, int i, int j, int colour)
         return 1;
     }
     int answer = 0;
-    if (approxlib(si, sj, board[si][sj], 3) < 2 && found_stones > 1) {
+    if (approxlib(si, sj, board[si][sj], 3) < 2 && found_stones() > 1) {
         trace("SNAPBACK at %m!\n", i, j);
         answer = 1;
     }

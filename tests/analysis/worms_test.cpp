@@ -475,10 +475,10 @@ TEST(FindBorder, FromAStoneAndFromAnEmptyPoint)
         . . . . . . . . .)");
     int edges = -1;
     EXPECT_EQ(restoring([&] { return find_border(vertex("B9"), &edges); }), BLACK_CAVE);
-    EXPECT_EQ(found_stones, 6);
+    EXPECT_EQ(found_stones(), 6);
     EXPECT_EQ(edges, 3);
     EXPECT_EQ(find_border(vertex("A9"), &edges), GRAY_CAVE);
-    EXPECT_EQ(found_stones, 5);
+    EXPECT_EQ(found_stones(), 5);
     EXPECT_EQ(edges, 3);
     EXPECT_EQ(find_border(vertex("J1")), BLACK_CAVE);
 }

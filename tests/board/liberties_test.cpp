@@ -46,7 +46,7 @@ TEST(Approxlib, FindsLibertiesInScanLineOrder)
                   static_cast<int>(c.liberties.size()))
             << c.name;
         EXPECT_EQ(found_liberties(), c.liberties) << c.name;
-        EXPECT_EQ(found_stones, c.stones_found) << c.name;
+        EXPECT_EQ(found_stones(), c.stones_found) << c.name;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(Approxlib, CountsSharedLibertiesOnceAndIgnoresTheOpponent)
     // The string (1,2)-(2,1)-(2,2) shares the liberty (1,1) between two stones.
     EXPECT_EQ(approxlib(2, 2, BLACK, 99), 3);
     EXPECT_EQ(found_liberties(), (std::vector<point>{{1, 1}, {0, 2}, {2, 0}}));
-    EXPECT_EQ(found_stones, 3);
+    EXPECT_EQ(found_stones(), 3);
 }
 
 TEST(Approxlib, TakesTheStartPointAsAStoneOfTheColour)
@@ -87,7 +87,7 @@ TEST(Approxlib, TakesTheStartPointAsAStoneOfTheColour)
         . . . . .)");
     // An empty point asked as black joins the stone above it.
     EXPECT_EQ(approxlib(2, 2, BLACK, 99), 6);
-    EXPECT_EQ(found_stones, 2);
+    EXPECT_EQ(found_stones(), 2);
 }
 
 TEST(MarkArrays, GenerationsWrapByClearing)
