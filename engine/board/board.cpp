@@ -340,13 +340,15 @@ void run_deferred_walk()
 // of its empty neighbours, or -1 when a stone of its colour is beside it.
 int lone_stone_liberties(int i, int j, int colour)
 {
+    const neighbour_list &around = neighbours_of[point_index(i, j)];
     int empties = 0;
-    bool joins = false;
-    for_each_neighbour(i, j, [&](int r, int c) {
-        empties += board[r][c] == EMPTY;
-        joins = joins || board[r][c] == colour;
-    });
-    return joins ? -1 : empties;
+    for (int k = 0; k < around.count; k++) {
+        const int c = colour_at_index(around.index[k]);
+        if (c == colour)
+            return -1;
+        empties += c == EMPTY;
+    }
+    return empties;
 }
 
 } // namespace
@@ -358,8 +360,8 @@ int approxlib(int i, int j, int colour, int limit)
     // which is the first and only stone the walk passes.
     int libs = -1;
     int stones = 0;
+    follow_board();
     if (board[i][j] == colour) {
-        follow_board();
         libs = string_liberties(i, j);
         stones = string_stones(i, j);
     } else if (board[i][j] == EMPTY) {

@@ -6,20 +6,19 @@
 
 namespace stonewit {
 
+neighbour_list neighbours_of[MAX_POINTS];
+int string_of[MAX_POINTS];
+int liberty_count[MAX_POINTS];
+int stone_count[MAX_POINTS];
+int origin_index[MAX_POINTS];
+
 namespace {
 
 constexpr int NO_STRING = -1;
 
-inline int index_of(int i, int j) { return i * MAX_BOARD + j; }
-
-// Per point: the string of a stone, named by one of its stones (NO_STRING
-// elsewhere), and the next stone of the same string, in a ring.
-int string_of[MAX_POINTS];
+// The next stone of the same string, in a ring.
 int next_stone[MAX_POINTS];
-// Per string, at the index of the stone that names it.
-int liberty_count[MAX_POINTS];
-int stone_count[MAX_POINTS];
-int origin_index[MAX_POINTS];
+int neighbours_size = -1;
 
 // The board the records describe when the stack is empty.
 unsigned char described[MAX_BOARD][MAX_BOARD];
@@ -58,19 +57,32 @@ unsigned fresh_liberty_generation()
 
 template <class Visit> inline void for_each_neighbour(int p, Visit visit)
 {
-    const int i = p / MAX_BOARD;
-    const int j = p % MAX_BOARD;
-    if (i > 0)
-        visit(p - MAX_BOARD);
-    if (i < board_size - 1)
-        visit(p + MAX_BOARD);
-    if (j > 0)
-        visit(p - 1);
-    if (j < board_size - 1)
-        visit(p + 1);
+    const neighbour_list &around = neighbours_of[p];
+    for (int k = 0; k < around.count; k++)
+        visit(around.index[k]);
 }
 
-inline int colour_at(int p) { return board[p / MAX_BOARD][p % MAX_BOARD]; }
+inline int colour_at(int p) { return colour_at_index(p); }
+
+void list_neighbours()
+{
+    for (int i = 0; i < MAX_BOARD; i++)
+        for (int j = 0; j < MAX_BOARD; j++) {
+            neighbour_list &around = neighbours_of[point_index(i, j)];
+            around.count = 0;
+            if (i >= board_size || j >= board_size)
+                continue;
+            if (i > 0)
+                around.index[around.count++] = point_index(i - 1, j);
+            if (i < board_size - 1)
+                around.index[around.count++] = point_index(i + 1, j);
+            if (j > 0)
+                around.index[around.count++] = point_index(i, j - 1);
+            if (j < board_size - 1)
+                around.index[around.count++] = point_index(i, j + 1);
+        }
+    neighbours_size = board_size;
+}
 
 int count_liberties(int name)
 {
@@ -108,13 +120,15 @@ inline void join_rings(int a, int b)
 
 void rebuild()
 {
+    if (neighbours_size != board_size)
+        list_neighbours();
     for (int &name : string_of)
         name = NO_STRING;
     // Scanning in row order, the first stone met of a string is its origin;
     // it names the string.
     for (int i = 0; i < board_size; i++)
         for (int j = 0; j < board_size; j++) {
-            const int start = index_of(i, j);
+            const int start = point_index(i, j);
             const int colour = colour_at(start);
             if (colour == EMPTY || string_of[start] != NO_STRING)
                 continue;
@@ -146,17 +160,15 @@ void rebuild()
 
 } // namespace
 
-void follow_board()
+void compare_with_board()
 {
-    if (stack_depth > 0)
-        return;
     if (described_size != board_size || std::memcmp(described, board, sizeof described) != 0)
         rebuild();
 }
 
 void strings_add_stone(int i, int j, int colour)
 {
-    const int p = index_of(i, j);
+    const int p = point_index(i, j);
     int friends[4];
     int friend_count = 0;
     int others[4];
@@ -233,7 +245,7 @@ void strings_add_stone(int i, int j, int colour)
 
 int strings_remove(int i, int j)
 {
-    const int name = string_of[index_of(i, j)];
+    const int name = string_of[point_index(i, j)];
     const int colour = board[i][j];
     int removed = 0;
     int stone = name;
@@ -270,17 +282,5 @@ void undo_strings(int mark)
         *c.cell = c.old_value;
     }
 }
-
-int string_liberties(int i, int j) { return liberty_count[string_of[index_of(i, j)]]; }
-
-int string_stones(int i, int j) { return stone_count[string_of[index_of(i, j)]]; }
-
-point string_origin_of_stone(int i, int j)
-{
-    const int origin = origin_index[string_of[index_of(i, j)]];
-    return {origin / MAX_BOARD, origin % MAX_BOARD};
-}
-
-int string_id(int i, int j) { return string_of[index_of(i, j)]; }
 
 } // namespace stonewit

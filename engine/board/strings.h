@@ -16,7 +16,12 @@ namespace stonewit {
 
 // Brings the records in line with the board when the stack is empty: the
 // first call after a direct change of board[][] rebuilds them.
-void follow_board();
+void compare_with_board();
+inline void follow_board()
+{
+    if (stack_depth == 0)
+        compare_with_board();
+}
 
 // Called by the board as a stone of colour is placed at (i, j) (already on
 // board[][]) before any capture: joins it to its neighbouring strings and
@@ -34,12 +39,33 @@ int strings_remove(int i, int j);
 int strings_undo_mark();
 void undo_strings(int mark);
 
+// Points as one index, row by row: i * MAX_BOARD + j.
+inline int point_index(int i, int j) { return i * MAX_BOARD + j; }
+inline point point_at(int index) { return {index / MAX_BOARD, index % MAX_BOARD}; }
+inline int colour_at_index(int index) { return reinterpret_cast<const unsigned char *>(board)[index]; }
+
+// The on-board neighbours of every point, in the order up, down, left,
+// right, for the board size the records were last brought in line with.
+struct neighbour_list {
+    int count;
+    int index[4];
+};
+extern neighbour_list neighbours_of[MAX_POINTS];
+
+// Per point: the string of a stone, named by one of its stones.
+extern int string_of[MAX_POINTS];
+// Per string, at the index of the stone that names it.
+extern int liberty_count[MAX_POINTS];
+extern int stone_count[MAX_POINTS];
+extern int origin_index[MAX_POINTS];
+
 // The string through the stone (i, j): its liberties, its stones, and its
 // origin, the stone with the smallest row and then the smallest column.
-int string_liberties(int i, int j);
-int string_stones(int i, int j);
-point string_origin_of_stone(int i, int j);
-// A number naming the string through the stone (i, j) while it stands.
-int string_id(int i, int j);
+inline int string_liberties(int i, int j) { return liberty_count[string_of[point_index(i, j)]]; }
+inline int string_stones(int i, int j) { return stone_count[string_of[point_index(i, j)]]; }
+inline point string_origin_of_stone(int i, int j)
+{
+    return point_at(origin_index[string_of[point_index(i, j)]]);
+}
 
 } // namespace stonewit

@@ -11,15 +11,16 @@ namespace stonewit {
 
 namespace {
 
-// Stones of the walked string, and the listed enemy strings by their names.
-mark_array walked_marks{{}, 255};
+// Stones of the walked string, and the listed enemy strings by their names;
+// a new walk takes a new number for each.
+unsigned walked[MAX_POINTS];
 unsigned listed[MAX_POINTS];
-unsigned listing = 0;
+unsigned walk_number = 0;
 
 // A stone is queued at most once by each of its neighbours as they are
 // walked, so the queue never holds more than this.
 constexpr int WALK_CAPACITY = 4 * MAX_POINTS + 1;
-point walk_pending[WALK_CAPACITY];
+int walk_pending[WALK_CAPACITY];
 
 } // namespace
 
@@ -31,36 +32,39 @@ void adjacent_strings(int i, int j, adjacent_string_list &list)
         return;
     follow_board();
     const int enemy = other_colour(own);
-    const auto mark = static_cast<unsigned char>(next_generation(walked_marks));
-    if (++listing == 0) {
-        for (unsigned &name : listed)
-            name = 0;
-        listing = 1;
+    if (++walk_number == 0) {
+        for (int k = 0; k < MAX_POINTS; k++)
+            walked[k] = listed[k] = 0;
+        walk_number = 1;
     }
+    const unsigned mark = walk_number;
 
     int pending = 0;
-    walk_pending[pending++] = {i, j};
+    walk_pending[pending++] = point_index(i, j);
     while (pending > 0) {
-        const point stone = walk_pending[--pending];
-        if (walked_marks.cell[stone.i][stone.j] == mark)
+        const int stone = walk_pending[--pending];
+        if (walked[stone] == mark)
             continue;
-        walked_marks.cell[stone.i][stone.j] = mark;
-        for_each_neighbour(stone, [&](point n) {
-            const int colour = board[n.i][n.j];
+        walked[stone] = mark;
+        const neighbour_list &around = neighbours_of[stone];
+        for (int k = 0; k < around.count; k++) {
+            const int n = around.index[k];
+            const int colour = colour_at_index(n);
             if (colour == enemy) {
-                unsigned &seen = listed[string_id(n.i, n.j)];
-                if (seen == listing)
-                    return;
-                seen = listing;
-                list.row[list.count] = n.i;
-                list.col[list.count] = n.j;
-                list.size[list.count] = string_stones(n.i, n.j);
-                list.libs[list.count] = string_liberties(n.i, n.j);
+                const int name = string_of[n];
+                if (listed[name] == mark)
+                    continue;
+                listed[name] = mark;
+                const point p = point_at(n);
+                list.row[list.count] = p.i;
+                list.col[list.count] = p.j;
+                list.size[list.count] = stone_count[name];
+                list.libs[list.count] = liberty_count[name];
                 list.count++;
-            } else if (colour == own && walked_marks.cell[n.i][n.j] != mark) {
+            } else if (colour == own && walked[n] != mark) {
                 walk_pending[pending++] = n;
             }
-        });
+        }
     }
 }
 
