@@ -336,19 +336,37 @@ void run_deferred_walk()
 #endif
 }
 
-// A stone of colour at the empty point (i, j) joins no string: the number
-// of its empty neighbours, or -1 when a stone of its colour is beside it.
-int lone_stone_liberties(int i, int j, int colour)
+// The liberties of a stone of colour at the empty point (i, j) with the
+// string it would join, when it joins at most one: the string's liberties
+// but this one, and the empty neighbours that touch no stone of it. Counts
+// its stones into stones; -1 when it would join two strings or more.
+int liberties_as_stone(int i, int j, int colour, int &stones)
 {
     const neighbour_list &around = neighbours_of[point_index(i, j)];
-    int empties = 0;
+    int joined = -1;
     for (int k = 0; k < around.count; k++) {
-        const int c = colour_at_index(around.index[k]);
-        if (c == colour)
+        const int n = around.index[k];
+        if (colour_at_index(n) != colour)
+            continue;
+        if (joined >= 0 && string_of[n] != joined)
             return -1;
-        empties += c == EMPTY;
+        joined = string_of[n];
     }
-    return empties;
+    int libs = joined >= 0 ? liberty_count[joined] - 1 : 0;
+    for (int k = 0; k < around.count; k++) {
+        const int n = around.index[k];
+        if (colour_at_index(n) != EMPTY)
+            continue;
+        bool touches = false;
+        if (joined >= 0) {
+            const neighbour_list &beside = neighbours_of[n];
+            for (int m = 0; m < beside.count; m++)
+                touches = touches || string_of[beside.index[m]] == joined;
+        }
+        libs += !touches;
+    }
+    stones = joined >= 0 ? stone_count[joined] + 1 : 1;
+    return libs;
 }
 
 } // namespace
@@ -356,8 +374,9 @@ int lone_stone_liberties(int i, int j, int colour)
 int approxlib(int i, int j, int colour, int limit)
 {
     // The walk's counts come from the string records where they can: through
-    // a string of colour at (i, j), or from a lone stone at an empty point,
-    // which is the first and only stone the walk passes.
+    // a string of colour at (i, j), or through an empty point that joins at
+    // most one. A stone that joins none is the first and only stone the walk
+    // passes, however soon the limit stops it.
     int libs = -1;
     int stones = 0;
     follow_board();
@@ -365,8 +384,7 @@ int approxlib(int i, int j, int colour, int limit)
         libs = string_liberties(i, j);
         stones = string_stones(i, j);
     } else if (board[i][j] == EMPTY) {
-        libs = lone_stone_liberties(i, j, colour);
-        stones = 1;
+        libs = liberties_as_stone(i, j, colour, stones);
     }
     int n;
     if (libs >= 0) {
