@@ -42,7 +42,10 @@ void undo_strings(int mark);
 // Points as one index, row by row: i * MAX_BOARD + j.
 inline int point_index(int i, int j) { return i * MAX_BOARD + j; }
 inline point point_at(int index) { return {index / MAX_BOARD, index % MAX_BOARD}; }
-inline int colour_at_index(int index) { return reinterpret_cast<const unsigned char *>(board)[index]; }
+inline int colour_at_index(int index)
+{
+    return reinterpret_cast<const unsigned char *>(board)[index];
+}
 
 // The on-board neighbours of every point, in the order up, down, left,
 // right, for the board size the records were last brought in line with.
