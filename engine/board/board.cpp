@@ -49,9 +49,9 @@ unsigned position_changes = 0;
 
 inline void position_changing() { position_changes++; }
 
-// What a trial move saves: everything pop_move must put back.
+// What a trial move saves: what pop_move must put back besides the board and
+// the string records, which the change log restores.
 struct saved_state {
-    unsigned char board[MAX_BOARD][MAX_BOARD];
     point ko_point;
     position_key key;
     int captured_black;
@@ -66,7 +66,6 @@ void save_state()
     position_changing();
     follow_board();
     saved_state &s = move_stack[stack_depth++];
-    std::memcpy(s.board, board, sizeof board);
     s.ko_point = ko_point;
     s.key = board_key;
     s.captured_black = captured_black;
@@ -78,7 +77,6 @@ void restore_state()
 {
     position_changing();
     const saved_state &s = move_stack[--stack_depth];
-    std::memcpy(board, s.board, sizeof board);
     ko_point = s.ko_point;
     board_key = s.key;
     captured_black = s.captured_black;
@@ -109,19 +107,14 @@ template <class Visit> inline void for_each_neighbour(int i, int j, Visit visit)
         visit(i, j + 1);
 }
 
-// Removes the string of colour c through (i, j) if it has no liberty;
+// Removes the string through the stone (i, j) if it has no liberty;
 // returns the number of stones removed.
-int capture_if_dead(int i, int j, int c)
+int capture_if_dead(int i, int j)
 {
     trace_at(2, "Checking %m for capture\n", i, j);
     if (string_liberties(i, j) > 0)
         return 0;
-    const int count = strings_remove(i, j);
-    if (c == WHITE)
-        captured_white += count;
-    else
-        captured_black += count;
-    return count;
+    return take_off_string(i, j);
 }
 
 } // namespace
@@ -156,9 +149,8 @@ int place_stone(int i, int j, int colour)
 
     position_changing();
     follow_board();
-    board[i][j] = static_cast<unsigned char>(colour);
-    key_toggle_stone(board_key, i, j, colour);
     strings_add_stone(i, j, colour);
+    key_toggle_stone(board_key, i, j, colour);
     trace_at(4, "Update board : %m = %d\n", i, j, colour);
 
     int opp = other_colour(colour);
@@ -166,7 +158,7 @@ int place_stone(int i, int j, int colour)
     int captured = 0;
     for_each_neighbour(i, j, [&](int r, int c) {
         if (board[r][c] == opp) {
-            int removed = capture_if_dead(r, c, opp);
+            int removed = capture_if_dead(r, c);
             captured += removed;
             result += removed;
         } else if (board[r][c] == EMPTY) {
@@ -257,6 +249,19 @@ bool push_ko_move(int i, int j, int colour, const char *label)
 
 void pop_move() { restore_state(); }
 
+int take_off_string(int i, int j)
+{
+    position_changing();
+    follow_board();
+    const int colour = board[i][j];
+    const int count = strings_remove(i, j);
+    if (colour == WHITE)
+        captured_white += count;
+    else
+        captured_black += count;
+    return count;
+}
+
 int walk_string(int i, int j, int c, mark_array &marks, int limit, int generation)
 {
     const auto mark = static_cast<unsigned char>(generation);
@@ -323,6 +328,8 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
 
 namespace {
 
+inline bool whole_walk(int libs, int limit) { return limit <= 0 || libs < limit; }
+
 void run_deferred_walk()
 {
     const deferred_walk walk = deferred;
@@ -388,7 +395,7 @@ int approxlib(int i, int j, int colour, int limit)
     }
     int n;
     if (libs >= 0) {
-        const bool whole = limit <= 0 || libs < limit;
+        const bool whole = whole_walk(libs, limit);
         n = whole ? libs : limit;
         found_lib_count = n;
         stones_found = stones;

@@ -74,6 +74,10 @@ bool is_legal_move(int i, int j, int colour);
 bool push_move(int i, int j, int colour, const char *label, int ti = -1, int tj = -1);
 bool push_ko_move(int i, int j, int colour, const char *label);
 void pop_move();
+// Takes the string through the stone (i, j) off the board, counting its
+// stones as captured and keeping the position key in step; a trial move
+// taken back puts them back. Returns the number of stones.
+int take_off_string(int i, int j);
 int approxlib(int i, int j, int colour, int limit);
 int walk_string(int i, int j, int colour, mark_array &marks, int limit, int generation);
 

@@ -24,14 +24,16 @@ int neighbours_size = -1;
 unsigned char described[MAX_BOARD][MAX_BOARD];
 int described_size = -1;
 
-// Every record change inside reading, with the value it replaced. One move
-// changes at most every point's string once (joined or captured), four
-// liberty counts per captured stone and a bounded number of other cells.
+// Every change inside reading, of a record or of a board point, with the
+// value it replaced (a board point has no record cell: its index and old
+// colour are kept instead). One move changes at most every point's colour
+// and string once (joined or captured), four liberty counts per captured
+// stone, and a bounded number of other cells.
 struct record_change {
     int *cell;
     int old_value;
 };
-constexpr int CHANGES_PER_MOVE = 5 * MAX_POINTS + 32;
+constexpr int CHANGES_PER_MOVE = 6 * MAX_POINTS + 32;
 record_change changes[MAX_STACK_DEPTH * CHANGES_PER_MOVE];
 int change_count = 0;
 
@@ -40,6 +42,16 @@ inline void set(int &cell, int value)
     if (stack_depth > 0)
         changes[change_count++] = {&cell, cell};
     cell = value;
+}
+
+inline void set_colour(int p, int colour)
+{
+    auto *cells = reinterpret_cast<unsigned char *>(board);
+    if (stack_depth > 0)
+        changes[change_count++] = {nullptr, p << 8 | cells[p]};
+    else
+        described[p / MAX_BOARD][p % MAX_BOARD] = static_cast<unsigned char>(colour);
+    cells[p] = static_cast<unsigned char>(colour);
 }
 
 // Scratch marks for counting a string's liberties after a merge.
@@ -169,6 +181,7 @@ void compare_with_board()
 void strings_add_stone(int i, int j, int colour)
 {
     const int p = point_index(i, j);
+    set_colour(p, colour);
     int friends[4];
     int friend_count = 0;
     int others[4];
@@ -180,8 +193,9 @@ void strings_add_stone(int i, int j, int colour)
         else if (c != EMPTY)
             add_distinct(string_of[n], others, other_count);
     });
-    for (int k = 0; k < other_count; k++)
+    for (int k = 0; k < other_count; k++) {
         set(liberty_count[others[k]], liberty_count[others[k]] - 1);
+    }
 
     if (friend_count == 0) {
         set(string_of[p], p);
@@ -239,8 +253,6 @@ void strings_add_stone(int i, int j, int colour)
         set(origin_index[name], origin);
         set(liberty_count[name], count_liberties(name));
     }
-    if (stack_depth == 0)
-        described[i][j] = static_cast<unsigned char>(colour);
 }
 
 int strings_remove(int i, int j)
@@ -252,9 +264,7 @@ int strings_remove(int i, int j)
     do {
         const int si = stone / MAX_BOARD;
         const int sj = stone % MAX_BOARD;
-        board[si][sj] = EMPTY;
-        if (stack_depth == 0)
-            described[si][sj] = EMPTY;
+        set_colour(stone, EMPTY);
         key_toggle_stone(board_key, si, sj, colour);
         set(string_of[stone], NO_STRING);
         removed++;
@@ -266,8 +276,9 @@ int strings_remove(int i, int j)
             if (colour_at(n) != EMPTY && colour_at(n) != colour)
                 add_distinct(string_of[n], gainers, gainer_count);
         });
-        for (int k = 0; k < gainer_count; k++)
+        for (int k = 0; k < gainer_count; k++) {
             set(liberty_count[gainers[k]], liberty_count[gainers[k]] + 1);
+        }
         stone = next_stone[stone];
     } while (stone != name);
     return removed;
@@ -279,7 +290,11 @@ void undo_strings(int mark)
 {
     while (change_count > mark) {
         const record_change &c = changes[--change_count];
-        *c.cell = c.old_value;
+        if (c.cell != nullptr)
+            *c.cell = c.old_value;
+        else
+            reinterpret_cast<unsigned char *>(board)[c.old_value >> 8] =
+                static_cast<unsigned char>(c.old_value & 0xFF);
     }
 }
 

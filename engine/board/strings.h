@@ -23,9 +23,9 @@ inline void follow_board()
         compare_with_board();
 }
 
-// Called by the board as a stone of colour is placed at (i, j) (already on
-// board[][]) before any capture: joins it to its neighbouring strings and
-// takes the point from the liberties of every string beside it.
+// Called by the board to place a stone of colour at (i, j) on board[][],
+// before any capture: joins it to its neighbouring strings and takes the
+// point from the liberties of every string beside it.
 void strings_add_stone(int i, int j, int colour);
 
 // Called by the board when the string through the stone (i, j) is removed:
@@ -33,9 +33,9 @@ void strings_add_stone(int i, int j, int colour);
 // the neighbouring strings as liberties, and returns the number of stones.
 int strings_remove(int i, int j);
 
-// Where the record changes made since now begin: the board saves this with
-// every trial move and hands it back to undo_strings when the move is taken
-// back.
+// Where the changes made since now (records and board points) begin: the
+// board saves this with every trial move and hands it back to undo_strings
+// when the move is taken back.
 int strings_undo_mark();
 void undo_strings(int mark);
 

@@ -27,27 +27,7 @@ void set_dragon_status(int i, int j, int status)
                 dragon[m][n].status = status;
 }
 
-void remove_string(int i, int j)
-{
-    const int colour = board[i][j];
-    for (;;) {
-        board[i][j] = EMPTY;
-        if (colour == BLACK)
-            captured_black++;
-        else
-            captured_white++;
-        if (i > 0 && board[i - 1][j] == colour)
-            remove_string(i - 1, j);
-        if (i < board_size - 1 && board[i + 1][j] == colour)
-            remove_string(i + 1, j);
-        if (j > 0 && board[i][j - 1] == colour)
-            remove_string(i, j - 1);
-        if (j < board_size - 1 && board[i][j + 1] == colour)
-            j++;
-        else
-            return;
-    }
-}
+void remove_string(int i, int j) { take_off_string(i, j); }
 
 void count_territory(int &white_points, int &black_points)
 {

@@ -18,8 +18,8 @@ void analyse_final_position(int colour);
 // origin) the status.
 void set_dragon_status(int i, int j, int status);
 
-// Removes the whole string through (i, j), counting its stones as captured. The position key
-// is not updated.
+// Removes the whole string through (i, j), counting its stones as captured (the board's
+// take_off_string).
 void remove_string(int i, int j);
 
 // Removes the stones of dead dragons, analyses the position left and counts the empty points
