@@ -56,7 +56,7 @@ struct saved_state {
     position_key key;
     int captured_black;
     int captured_white;
-    int strings_mark;
+    std::size_t strings_mark;
 };
 
 saved_state move_stack[MAX_STACK_DEPTH];
@@ -264,61 +264,63 @@ int take_off_string(int i, int j)
 
 int walk_string(int i, int j, int c, mark_array &marks, int limit, int generation)
 {
+    // The cells as one array, row by row (i * MAX_BOARD + j).
     const auto mark = static_cast<unsigned char>(generation);
-    int pending_i[MAX_POINTS];
-    int pending_j[MAX_POINTS];
+    unsigned char *marked = &marks.cell[0][0];
+    const unsigned char *colours = reinterpret_cast<const unsigned char *>(board);
+    // Every stone is marked as it is queued, so the queue holds each once.
+    static int pending_stones[MAX_POINTS];
     int pending = 0;
 
-    marks.cell[i][j] = mark;
-    pending_i[pending] = i;
-    pending_j[pending] = j;
-    pending++;
+    const int start = point_index(i, j);
+    marked[start] = mark;
+    pending_stones[pending++] = start;
     stones_found = 0;
     found_lib_count = 0;
     deferred.pending = false;
 
     // Looks at one neighbour: records a liberty (true when the limit is
     // reached) or marks and queues a stone of the string.
-    auto visit = [&](int r, int col) {
-        if (marks.cell[r][col] == mark)
+    auto visit = [&](int q) {
+        if (marked[q] == mark)
             return false;
-        if (board[r][col] == EMPTY) {
-            marks.cell[r][col] = mark;
-            found_libs[found_lib_count] = {r, col};
+        if (colours[q] == EMPTY) {
+            marked[q] = mark;
+            found_libs[found_lib_count] = point_at(q);
             return ++found_lib_count == limit;
         }
-        if (board[r][col] == c) {
-            marks.cell[r][col] = mark;
-            pending_i[pending] = r;
-            pending_j[pending] = col;
-            pending++;
+        if (colours[q] == c) {
+            marked[q] = mark;
+            pending_stones[pending++] = q;
         }
         return false;
     };
 
+    const int last = board_size - 1;
     while (pending > 0) {
-        pending--;
-        int r = pending_i[pending];
-        int col = pending_j[pending];
+        int q = pending_stones[--pending];
+        const int r = q / MAX_BOARD;
+        int col = q % MAX_BOARD;
         stones_found++;
-        if (col > 0 && visit(r, col - 1))
+        if (col > 0 && visit(q - 1))
             return found_lib_count;
         for (;;) {
-            if (r > 0 && visit(r - 1, col))
+            if (r > 0 && visit(q - MAX_BOARD))
                 return found_lib_count;
-            if (r < board_size - 1 && visit(r + 1, col))
+            if (r < last && visit(q + MAX_BOARD))
                 return found_lib_count;
-            if (col == board_size - 1 || marks.cell[r][col + 1] == mark)
+            if (col == last || marked[q + 1] == mark)
                 break;
-            unsigned char east = board[r][col + 1];
+            const unsigned char east = colours[q + 1];
             if (east == EMPTY) {
-                if (visit(r, col + 1))
+                if (visit(q + 1))
                     return found_lib_count;
                 break;
             }
             if (east != c)
                 break;
-            marks.cell[r][col + 1] = mark;
+            marked[q + 1] = mark;
+            q++;
             col++;
             stones_found++;
         }
@@ -328,14 +330,19 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
 
 namespace {
 
+// A walk with the liberty marks of approxlib.
+int walk_now(int i, int j, int colour, int limit)
+{
+    return walk_string(i, j, colour, liberty_marks, limit, next_generation(liberty_marks));
+}
+
 inline bool whole_walk(int libs, int limit) { return limit <= 0 || libs < limit; }
 
 void run_deferred_walk()
 {
     const deferred_walk walk = deferred;
     if (walk.position == position_changes)
-        walk_string(walk.i, walk.j, walk.colour, liberty_marks, walk.limit,
-                    next_generation(liberty_marks));
+        walk_now(walk.i, walk.j, walk.colour, walk.limit);
 #ifdef STONEWIT_CHECKS
     else
         fatal_error(EXIT_BROKEN_PRECONDITION,
@@ -384,13 +391,14 @@ int approxlib(int i, int j, int colour, int limit)
     // a string of colour at (i, j), or through an empty point that joins at
     // most one. A stone that joins none is the first and only stone the walk
     // passes, however soon the limit stops it.
-    int libs = -1;
-    int stones = 0;
     follow_board();
-    if (board[i][j] == colour) {
+    int stones = 0;
+    int libs = -1;
+    const int here = board[i][j];
+    if (here == colour) {
         libs = string_liberties(i, j);
         stones = string_stones(i, j);
-    } else if (board[i][j] == EMPTY) {
+    } else if (here == EMPTY) {
         libs = liberties_as_stone(i, j, colour, stones);
     }
     int n;
@@ -401,8 +409,7 @@ int approxlib(int i, int j, int colour, int limit)
         stones_found = stones;
         deferred = {true, whole || stones == 1, i, j, colour, limit, position_changes};
     } else {
-        int generation = next_generation(liberty_marks);
-        n = walk_string(i, j, colour, liberty_marks, limit, generation);
+        n = walk_now(i, j, colour, limit);
     }
     trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
     return n;

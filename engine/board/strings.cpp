@@ -2,6 +2,7 @@
 
 #include "board/position_key.h"
 
+#include <cstddef>
 #include <cstring>
 
 namespace stonewit {
@@ -35,7 +36,9 @@ struct record_change {
 };
 constexpr int CHANGES_PER_MOVE = 6 * MAX_POINTS + 32;
 record_change changes[MAX_STACK_DEPTH * CHANGES_PER_MOVE];
-int change_count = 0;
+// A count of a type no record cell has, so that writing a cell cannot
+// change it and the compiler may keep it in a register.
+std::size_t change_count = 0;
 
 inline void set(int &cell, int value)
 {
@@ -284,9 +287,9 @@ int strings_remove(int i, int j)
     return removed;
 }
 
-int strings_undo_mark() { return change_count; }
+std::size_t strings_undo_mark() { return change_count; }
 
-void undo_strings(int mark)
+void undo_strings(std::size_t mark)
 {
     while (change_count > mark) {
         const record_change &c = changes[--change_count];

@@ -12,6 +12,8 @@
 
 #include "board/board.h"
 
+#include <cstddef>
+
 namespace stonewit {
 
 // Brings the records in line with the board when the stack is empty: the
@@ -36,8 +38,8 @@ int strings_remove(int i, int j);
 // Where the changes made since now (records and board points) begin: the
 // board saves this with every trial move and hands it back to undo_strings
 // when the move is taken back.
-int strings_undo_mark();
-void undo_strings(int mark);
+std::size_t strings_undo_mark();
+void undo_strings(std::size_t mark);
 
 // Points as one index, row by row: i * MAX_BOARD + j.
 inline int point_index(int i, int j) { return i * MAX_BOARD + j; }
