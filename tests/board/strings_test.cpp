@@ -2,6 +2,7 @@
 // several strings, merges of several strings, ko, refused suicide, popping,
 // and positions written straight onto the board.
 #include "board/board.h"
+#include "board/fatal.h"
 #include "board/strings.h"
 #include "diagram.h"
 #include "reading/reading_cache.h"
@@ -196,6 +197,25 @@ TEST(StringRecords, DeferredLibertiesMatchTheWalk)
         }
     pop_move();
 }
+
+#ifdef STONEWIT_CHECKS
+// Liberties counted before a trial move belong to the position before it:
+// asking for them afterwards is a fault of the caller.
+TEST(DeferredLibertiesDeathTest, AskedForAfterAMoveStop)
+{
+    setup_position(R"(
+        . . . . .
+        . . . . .
+        . . X . .
+        . . . . .
+        . . . . .)");
+    ASSERT_EQ(approxlib(2, 2, BLACK, 5), 4);
+    ASSERT_TRUE(push_move(1, 2, WHITE, "strings"));
+    EXPECT_EXIT(found_liberty(0), ::testing::ExitedWithCode(EXIT_BROKEN_PRECONDITION),
+                "position changed");
+    pop_move();
+}
+#endif
 
 TEST(StringRecords, RandomTrialSequencesOnEverySize)
 {
