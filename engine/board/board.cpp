@@ -338,11 +338,17 @@ int walk_now(int i, int j, int colour, int limit)
 
 inline bool whole_walk(int libs, int limit) { return limit <= 0 || libs < limit; }
 
+// The walk need go no further than the last liberty the records counted;
+// the stones they count stand, unless the limit stopped the walk.
 void run_deferred_walk()
 {
     const deferred_walk walk = deferred;
-    if (walk.position == position_changes)
-        walk_now(walk.i, walk.j, walk.colour, walk.limit);
+    if (walk.position == position_changes) {
+        const int stones = stones_found;
+        walk_now(walk.i, walk.j, walk.colour, found_lib_count > 0 ? found_lib_count : walk.limit);
+        if (walk.stones_known)
+            stones_found = stones;
+    }
 #ifdef STONEWIT_CHECKS
     else
         fatal_error(EXIT_BROKEN_PRECONDITION,
