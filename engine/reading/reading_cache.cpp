@@ -106,11 +106,12 @@ cached_position *find_position(reading_cache &cache, const position_key &key)
     return nullptr;
 }
 
-cached_position *find_or_add_position(reading_cache &cache, const position_key &key)
+namespace {
+
+// Stores a position that find_position did not find; null when the positions
+// are exhausted.
+cached_position *add_position(reading_cache &cache, const position_key &key)
 {
-    cached_position *found = find_position(cache, key);
-    if (found != nullptr)
-        return found;
     if (cache.positions_used >= cache.position_capacity || cache.bucket_count == 0)
         return nullptr;
     int32_t index = cache.positions_used++;
@@ -121,6 +122,14 @@ cached_position *find_or_add_position(reading_cache &cache, const position_key &
     position.next = bucket;
     bucket = index;
     return &position;
+}
+
+} // namespace
+
+cached_position *find_or_add_position(reading_cache &cache, const position_key &key)
+{
+    cached_position *found = find_position(cache, key);
+    return found != nullptr ? found : add_position(cache, key);
 }
 
 cached_result *find_cached_result(reading_cache &cache, const cached_position &position,
@@ -211,7 +220,7 @@ bool lookup_reading_cache(int routine, int &i, int &j, cached_result *&record)
     if (position != nullptr) {
         trace("We found position %d in the hash table...\n", static_cast<int>(board_key.hash));
     } else {
-        position = find_or_add_position(cache, board_key);
+        position = add_position(cache, board_key);
         if (position != nullptr)
             trace("Created position %d in the hash table...\n", static_cast<int>(board_key.hash));
     }
