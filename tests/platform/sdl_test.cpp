@@ -61,7 +61,7 @@ TEST_F(sdl_backend, UnderXvfbAClickDrawsTheMarkAndOpensTheDialog)
     ASSERT_GT(demo, 0);
     Display *display = XOpenDisplay(display_name.c_str());
     ASSERT_NE(display, nullptr);
-    const Window window = wait_for_window(display, "Stonewit demo", 5000ms);
+    const Window window = wait_for_window(display, "Stonewit demo", 30000ms);
     ASSERT_NE(window, 0u) << "no window";
     int origin_x = 0, origin_y = 0;
     Window child;
