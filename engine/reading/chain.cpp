@@ -142,10 +142,10 @@ int break_chain2(int i, int j, int *move_i, int *move_j)
     // the enemy's own chain-breaking moves for them, each listed once.
     point candidates[MAX_POINTS];
     int candidate_count = 0;
-    bool listed[MAX_BOARD][MAX_BOARD] = {};
+    bool is_candidate[MAX_BOARD][MAX_BOARD] = {};
     auto add_candidate = [&](point p) {
-        if (!listed[p.i][p.j]) {
-            listed[p.i][p.j] = true;
+        if (!is_candidate[p.i][p.j]) {
+            is_candidate[p.i][p.j] = true;
             candidates[candidate_count++] = p;
         }
     };
