@@ -338,13 +338,49 @@ int walk_now(int i, int j, int colour, int limit)
 
 inline bool whole_walk(int libs, int limit) { return limit <= 0 || libs < limit; }
 
+// A lone stone, or a stone of colour at an empty point beside none of its
+// colour, is the whole walk: it meets the empty neighbours west, north, south
+// and east, in that order.
+void list_lone_stone_liberties(int p)
+{
+    const int col = p % MAX_BOARD;
+    const int last = board_size - 1;
+    int side[4];
+    int sides = 0;
+    if (col > 0)
+        side[sides++] = p - 1;
+    if (p >= MAX_BOARD)
+        side[sides++] = p - MAX_BOARD;
+    if (p / MAX_BOARD < last)
+        side[sides++] = p + MAX_BOARD;
+    if (col < last)
+        side[sides++] = p + 1;
+    int listed = 0;
+    for (int k = 0; k < sides && listed < found_lib_count; k++)
+        if (colour_at_index(side[k]) == EMPTY)
+            found_libs[listed++] = point_at(side[k]);
+}
+
 // The walk need go no further than the last liberty the records counted;
-// the stones they count stand, unless the limit stopped the walk.
+// the stones they count stand, unless the limit stopped the walk. Where the
+// order of the liberties is plain without a walk (one stone, or one liberty),
+// they are listed directly.
 void run_deferred_walk()
 {
     const deferred_walk walk = deferred;
     if (walk.position == position_changes) {
         const int stones = stones_found;
+        if (walk.stones_known && stones == 1) {
+            list_lone_stone_liberties(point_index(walk.i, walk.j));
+            deferred.pending = false;
+            return;
+        }
+        if (walk.stones_known && found_lib_count == 1 && board[walk.i][walk.j] == walk.colour &&
+            string_liberties(walk.i, walk.j) == 1) {
+            found_libs[0] = point_at(some_liberty(string_of[point_index(walk.i, walk.j)]));
+            deferred.pending = false;
+            return;
+        }
         walk_now(walk.i, walk.j, walk.colour, found_lib_count > 0 ? found_lib_count : walk.limit);
         if (walk.stones_known)
             stones_found = stones;

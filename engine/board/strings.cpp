@@ -287,6 +287,19 @@ int strings_remove(int i, int j)
     return removed;
 }
 
+int some_liberty(int name)
+{
+    int stone = name;
+    do {
+        const neighbour_list &around = neighbours_of[stone];
+        for (int k = 0; k < around.count; k++)
+            if (colour_at(around.index[k]) == EMPTY)
+                return around.index[k];
+        stone = next_stone[stone];
+    } while (stone != name);
+    return -1;
+}
+
 std::size_t strings_undo_mark() { return change_count; }
 
 void undo_strings(std::size_t mark)

@@ -64,6 +64,10 @@ extern int liberty_count[MAX_POINTS];
 extern int stone_count[MAX_POINTS];
 extern int origin_index[MAX_POINTS];
 
+// Some liberty of the string named name (its only one, when it has one), or
+// -1 when it has none: the first empty neighbour met along its ring.
+int some_liberty(int name);
+
 // The string through the stone (i, j): its liberties, its stones, and its
 // origin, the stone with the smallest row and then the smallest column.
 inline int string_liberties(int i, int j) { return liberty_count[string_of[point_index(i, j)]]; }
