@@ -43,7 +43,17 @@ void undo_strings(std::size_t mark);
 
 // Points as one index, row by row: i * MAX_BOARD + j.
 inline int point_index(int i, int j) { return i * MAX_BOARD + j; }
-inline point point_at(int index) { return {index / MAX_BOARD, index % MAX_BOARD}; }
+// The point of every index, tabled so that no division is needed.
+struct index_points {
+    point at[MAX_POINTS];
+    constexpr index_points() : at()
+    {
+        for (int index = 0; index < MAX_POINTS; index++)
+            at[index] = {index / MAX_BOARD, index % MAX_BOARD};
+    }
+};
+inline constexpr index_points points_of_indices{};
+inline point point_at(int index) { return points_of_indices.at[index]; }
 inline int colour_at_index(int index)
 {
     return reinterpret_cast<const unsigned char *>(board)[index];
