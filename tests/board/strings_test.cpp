@@ -165,18 +165,20 @@ TEST(StringRecords, FollowAPositionWrittenOntoTheBoard)
 }
 
 // The liberties approxlib lists on demand are those the walk finds, in its
-// order, whatever the start (a stone, an empty point joining none, one or
-// two strings, an opponent's stone) and the limit.
+// order, whatever the start (a stone, a lone stone, a string in atari, an
+// empty point joining none, one or two strings, an opponent's stone) and the
+// limit.
 TEST(StringRecords, DeferredLibertiesMatchTheWalk)
 {
     setup_position(R"(
-        . . . . . .
-        . X X . O .
-        . X . X . .
+        . . . . . X
+        . X X . O X
+        . X . X . O
         . . X X . .
         . O . . . .
-        . . . . . .)");
-    const point starts[] = {{1, 1}, {2, 3}, {2, 2}, {0, 2}, {4, 3}, {0, 0}, {4, 4}, {1, 4}};
+        . . . X . .)");
+    const point starts[] = {{1, 1}, {2, 3}, {2, 2}, {0, 2}, {4, 3}, {0, 0},
+                            {4, 4}, {1, 4}, {5, 3}, {1, 5}, {0, 5}};
     static mark_array marks{{}, 255};
     ASSERT_TRUE(push_move(5, 5, WHITE, "strings"));
     for (point s : starts)
