@@ -36,13 +36,11 @@ int stones_found = 0;
 struct deferred_walk {
     bool pending;
     bool stones_known;
-    int i;
-    int j;
+    int start;
     int colour;
-    int limit;
     unsigned position;
 };
-deferred_walk deferred{false, false, 0, 0, 0, 0, 0};
+deferred_walk deferred{false, false, 0, 0, 0};
 // Counts the changes of the position, so that a deferred walk can tell that
 // it is still the position it was asked about.
 unsigned position_changes = 0;
@@ -371,17 +369,19 @@ void run_deferred_walk()
     if (walk.position == position_changes) {
         const int stones = stones_found;
         if (walk.stones_known && stones == 1) {
-            list_lone_stone_liberties(point_index(walk.i, walk.j));
+            list_lone_stone_liberties(walk.start);
             deferred.pending = false;
             return;
         }
-        if (walk.stones_known && found_lib_count == 1 && board[walk.i][walk.j] == walk.colour &&
-            string_liberties(walk.i, walk.j) == 1) {
-            found_libs[0] = point_at(some_liberty(string_of[point_index(walk.i, walk.j)]));
+        if (walk.stones_known && found_lib_count == 1 && colour_at_index(walk.start) == walk.colour &&
+            liberty_count[string_of[walk.start]] == 1) {
+            found_libs[0] = point_at(some_liberty(string_of[walk.start]));
             deferred.pending = false;
             return;
         }
-        walk_now(walk.i, walk.j, walk.colour, found_lib_count > 0 ? found_lib_count : walk.limit);
+        // A limit of 0 (no liberty counted) walks the whole string.
+        const point start = point_at(walk.start);
+        walk_now(start.i, start.j, walk.colour, found_lib_count);
         if (walk.stones_known)
             stones_found = stones;
     }
@@ -434,12 +434,14 @@ int approxlib(int i, int j, int colour, int limit)
     // most one. A stone that joins none is the first and only stone the walk
     // passes, however soon the limit stops it.
     follow_board();
+    const int p = point_index(i, j);
+    const int here = colour_at_index(p);
     int stones = 0;
     int libs = -1;
-    const int here = board[i][j];
     if (here == colour) {
-        libs = string_liberties(i, j);
-        stones = string_stones(i, j);
+        const int name = string_of[p];
+        libs = liberty_count[name];
+        stones = stone_count[name];
     } else if (here == EMPTY) {
         libs = liberties_as_stone(i, j, colour, stones);
     }
@@ -449,7 +451,7 @@ int approxlib(int i, int j, int colour, int limit)
         n = whole ? libs : limit;
         found_lib_count = n;
         stones_found = stones;
-        deferred = {true, whole || stones == 1, i, j, colour, limit, position_changes};
+        deferred = {true, whole || stones == 1, p, colour, position_changes};
     } else {
         n = walk_now(i, j, colour, limit);
     }
