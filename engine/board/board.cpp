@@ -373,7 +373,8 @@ void run_deferred_walk()
             deferred.pending = false;
             return;
         }
-        if (walk.stones_known && found_lib_count == 1 && colour_at_index(walk.start) == walk.colour &&
+        if (walk.stones_known && found_lib_count == 1 &&
+            colour_at_index(walk.start) == walk.colour &&
             liberty_count[string_of[walk.start]] == 1) {
             found_libs[0] = point_at(some_liberty(string_of[walk.start]));
             deferred.pending = false;

@@ -87,4 +87,10 @@ inline point string_origin_of_stone(int i, int j)
     return point_at(origin_index[string_of[point_index(i, j)]]);
 }
 
+// The liberty of the string through the stone (i, j), which has only one.
+inline point only_liberty(int i, int j)
+{
+    return point_at(some_liberty(string_of[point_index(i, j)]));
+}
+
 } // namespace stonewit

@@ -3,6 +3,7 @@
 // (rescuing one may capture the target), then at moves on the target's
 // liberties.
 #include "board/position_guard.h"
+#include "board/strings.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"
 #include "reading/reading.h"
@@ -58,8 +59,7 @@ int read_attack2(int i, int j, point &move)
             move = capture;
             return is_ko_capture(capture.i, capture.j, attacker) ? READ_KO_FIRST : READ_SUCCESS;
         }
-        approxlib(string.i, string.j, attacker, 1);
-        const point liberty = found_liberty(0);
+        const point liberty = only_liberty(string.i, string.j);
         if (try_move(liberty, attacker, "attack2-A", target)) {
             if (attack_string(i, j) != READ_FAIL) {
                 int defence = defend_string(i, j);
@@ -208,8 +208,7 @@ int read_attack3(int i, int j, point &move)
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] == 1) {
-            approxlib(string.i, string.j, attacker, 1);
-            const point liberty = found_liberty(0);
+            const point liberty = only_liberty(string.i, string.j);
             if (!tried[liberty.i][liberty.j] && has_room(liberty, attacker)) {
                 tried[liberty.i][liberty.j] = true;
                 if (try_move(liberty, attacker, "attack3-A", target)) {
@@ -276,8 +275,7 @@ int read_attack4(int i, int j, point &move)
         if (neighbours.libs[k] != 1)
             continue;
         const point string{neighbours.row[k], neighbours.col[k]};
-        approxlib(string.i, string.j, attacker, 1);
-        const point liberty = found_liberty(0);
+        const point liberty = only_liberty(string.i, string.j);
         if (!tried[liberty.i][liberty.j] && has_room(liberty, attacker)) {
             tried[liberty.i][liberty.j] = true;
             if (try_move(liberty, attacker, "attack4-A", target)) {

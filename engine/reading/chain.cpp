@@ -85,9 +85,9 @@ int break_chain(int i, int j, int *move_i, int *move_j, int *captured_i, int *ca
     point captured = NO_POINT;
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
-        if (approxlib(string.i, string.j, board[string.i][string.j], 2) != 1)
+        if (neighbours.libs[k] != 1)
             continue;
-        const point liberty = found_liberty(0);
+        const point liberty = only_liberty(string.i, string.j);
         if (try_move(liberty, defender, "break_chain-A", target)) {
             int attack = attack_string(i, j);
             if (attack == READ_SUCCESS) {
@@ -233,9 +233,9 @@ int relative_break_chain(int ki, int kj, int *move_i, int *move_j, int ti, int t
     adjacent_strings(ki, kj, neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
-        if (approxlib(string.i, string.j, board[string.i][string.j], 2) != 1)
+        if (neighbours.libs[k] != 1)
             continue;
-        const point liberty = found_liberty(0);
+        const point liberty = only_liberty(string.i, string.j);
         if (!try_move(liberty, attacker, "relative_break_chain", target))
             continue;
         bool works = attack_string(ti, tj) != READ_FAIL && defend_string(ti, tj) == READ_FAIL;
