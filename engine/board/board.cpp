@@ -297,8 +297,8 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
     const int last = board_size - 1;
     while (pending > 0) {
         int q = pending_stones[--pending];
-        const int r = q / MAX_BOARD;
-        int col = q % MAX_BOARD;
+        const int r = point_at(q).i;
+        int col = point_at(q).j;
         stones_found++;
         if (col > 0 && visit(q - 1))
             return found_lib_count;
