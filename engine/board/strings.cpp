@@ -116,6 +116,41 @@ int count_liberties(int name)
     return count;
 }
 
+// Whether the point p is beside a stone of the string named name.
+inline bool touches_string(int p, int name)
+{
+    bool touches = false;
+    for_each_neighbour(p, [&](int n) { touches = touches || string_of[n] == name; });
+    return touches;
+}
+
+// When the stone at p joins the strings named in friends into the one named
+// name: the liberties the others and p bring that name does not have
+// already. Asked before the others take the name; p is no longer empty.
+int liberties_gained(int name, int p, const int *friends, int friend_count)
+{
+    const unsigned seen = fresh_liberty_generation();
+    int gained = 0;
+    auto count_new = [&](int n) {
+        if (colour_at(n) == EMPTY && liberty_seen[n] != seen) {
+            liberty_seen[n] = seen;
+            gained += !touches_string(n, name);
+        }
+    };
+    for (int k = 0; k < friend_count; k++) {
+        const int joined = friends[k];
+        if (joined == name)
+            continue;
+        int stone = joined;
+        do {
+            for_each_neighbour(stone, count_new);
+            stone = next_stone[stone];
+        } while (stone != joined);
+    }
+    for_each_neighbour(p, count_new);
+    return gained;
+}
+
 // Adds the listed name to names unless it is there already.
 inline void add_distinct(int name, int *names, int &count)
 {
@@ -216,9 +251,7 @@ void strings_add_stone(int i, int j, int colour)
         for_each_neighbour(p, [&](int n) {
             if (colour_at(n) != EMPTY)
                 return;
-            bool touches = false;
-            for_each_neighbour(n, [&](int m) { touches = touches || string_of[m] == name; });
-            gained += !touches;
+            gained += !touches_string(n, name);
         });
         set(string_of[p], name);
         set(next_stone[p], p);
@@ -233,6 +266,7 @@ void strings_add_stone(int i, int j, int colour)
         for (int k = 1; k < friend_count; k++)
             if (stone_count[friends[k]] > stone_count[name])
                 name = friends[k];
+        const int libs = liberty_count[name] - 1 + liberties_gained(name, p, friends, friend_count);
         int size = stone_count[name] + 1;
         int origin = origin_index[name] < p ? origin_index[name] : p;
         for (int k = 0; k < friend_count; k++) {
@@ -254,7 +288,7 @@ void strings_add_stone(int i, int j, int colour)
         join_rings(name, p);
         set(stone_count[name], size);
         set(origin_index[name], origin);
-        set(liberty_count[name], count_liberties(name));
+        set(liberty_count[name], libs);
     }
 }
 

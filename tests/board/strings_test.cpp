@@ -86,6 +86,15 @@ TEST(StringRecords, FollowEveryMoveAndEveryPop)
             . . X . .)",
          {{{2, 2}, BLACK, true}, {{0, 3}, WHITE, true}, {{3, 3}, BLACK, true}},
          0},
+        {"one stone joins a long string and a lone stone that share a liberty",
+         R"(
+            . . . . .
+            X X X . .
+            . . . X .
+            . . . . .
+            . . . . .)",
+         {{{2, 2}, BLACK, true}, {{1, 3}, WHITE, true}},
+         0},
         {"ko: the capture, the refused retake, a threat and the retake",
          R"(
             . . . . .
