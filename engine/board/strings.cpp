@@ -168,6 +168,13 @@ inline void join_rings(int a, int b)
     set(next_stone[b], after_a);
 }
 
+// Puts the new stone p into the ring of string a, after a.
+inline void add_to_ring(int a, int p)
+{
+    set(next_stone[p], next_stone[a]);
+    set(next_stone[a], p);
+}
+
 void rebuild()
 {
     if (neighbours_size != board_size)
@@ -254,8 +261,7 @@ void strings_add_stone(int i, int j, int colour)
             gained += !touches_string(n, name);
         });
         set(string_of[p], name);
-        set(next_stone[p], p);
-        join_rings(name, p);
+        add_to_ring(name, p);
         set(stone_count[name], stone_count[name] + 1);
         if (p < origin_index[name])
             set(origin_index[name], p);
@@ -284,8 +290,7 @@ void strings_add_stone(int i, int j, int colour)
                 origin = origin_index[joined];
         }
         set(string_of[p], name);
-        set(next_stone[p], p);
-        join_rings(name, p);
+        add_to_ring(name, p);
         set(stone_count[name], size);
         set(origin_index[name], origin);
         set(liberty_count[name], libs);
