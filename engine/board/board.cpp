@@ -54,7 +54,7 @@ struct saved_state {
     position_key key;
     int captured_black;
     int captured_white;
-    std::size_t strings_mark;
+    strings_mark changes_begin;
 };
 
 saved_state move_stack[MAX_STACK_DEPTH];
@@ -68,7 +68,7 @@ void save_state()
     s.key = board_key;
     s.captured_black = captured_black;
     s.captured_white = captured_white;
-    s.strings_mark = strings_undo_mark();
+    s.changes_begin = strings_undo_mark();
 }
 
 void restore_state()
@@ -79,7 +79,7 @@ void restore_state()
     board_key = s.key;
     captured_black = s.captured_black;
     captured_white = s.captured_white;
-    undo_strings(s.strings_mark);
+    undo_strings(s.changes_begin);
 }
 
 // The ko rule refuses the recapture on the ko point: the point above it (or,

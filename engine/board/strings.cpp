@@ -25,20 +25,26 @@ int neighbours_size = -1;
 unsigned char described[MAX_BOARD][MAX_BOARD];
 int described_size = -1;
 
-// Every change inside reading, of a record or of a board point, with the
-// value it replaced (a board point has no record cell: its index and old
-// colour are kept instead). One move changes at most every point's colour
-// and string once (joined or captured), four liberty counts per captured
-// stone, and a bounded number of other cells.
+// Every change inside reading, with the value it replaced: of a record cell,
+// and apart from them, of a board point. One move changes at most every
+// point's string once (joined or captured), four liberty counts per captured
+// stone, and a bounded number of other cells; and the colours of its own
+// point and of the stones it takes.
 struct record_change {
     int *cell;
     int old_value;
 };
-constexpr int CHANGES_PER_MOVE = 6 * MAX_POINTS + 32;
+constexpr int CHANGES_PER_MOVE = 5 * MAX_POINTS + 32;
 record_change changes[MAX_STACK_DEPTH * CHANGES_PER_MOVE];
-// A count of a type no record cell has, so that writing a cell cannot
-// change it and the compiler may keep it in a register.
+struct colour_change {
+    int point;
+    int old_colour;
+};
+colour_change colour_changes[MAX_STACK_DEPTH * MAX_POINTS];
+// Counts of a type no record cell has, so that writing a cell cannot
+// change them and the compiler may keep them in registers.
 std::size_t change_count = 0;
+std::size_t colour_change_count = 0;
 
 inline void set(int &cell, int value)
 {
@@ -51,7 +57,7 @@ inline void set_colour(int p, int colour)
 {
     auto *cells = reinterpret_cast<unsigned char *>(board);
     if (stack_depth > 0)
-        changes[change_count++] = {nullptr, p << 8 | cells[p]};
+        colour_changes[colour_change_count++] = {p, cells[p]};
     else
         described[p / MAX_BOARD][p % MAX_BOARD] = static_cast<unsigned char>(colour);
     cells[p] = static_cast<unsigned char>(colour);
@@ -339,17 +345,18 @@ int some_liberty(int name)
     return -1;
 }
 
-std::size_t strings_undo_mark() { return change_count; }
+strings_mark strings_undo_mark() { return {change_count, colour_change_count}; }
 
-void undo_strings(std::size_t mark)
+void undo_strings(strings_mark mark)
 {
-    while (change_count > mark) {
+    while (change_count > mark.records) {
         const record_change &c = changes[--change_count];
-        if (c.cell != nullptr)
-            *c.cell = c.old_value;
-        else
-            reinterpret_cast<unsigned char *>(board)[c.old_value >> 8] =
-                static_cast<unsigned char>(c.old_value & 0xFF);
+        *c.cell = c.old_value;
+    }
+    auto *cells = reinterpret_cast<unsigned char *>(board);
+    while (colour_change_count > mark.colours) {
+        const colour_change &c = colour_changes[--colour_change_count];
+        cells[c.point] = static_cast<unsigned char>(c.old_colour);
     }
 }
 

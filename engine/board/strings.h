@@ -38,8 +38,12 @@ int strings_remove(int i, int j);
 // Where the changes made since now (records and board points) begin: the
 // board saves this with every trial move and hands it back to undo_strings
 // when the move is taken back.
-std::size_t strings_undo_mark();
-void undo_strings(std::size_t mark);
+struct strings_mark {
+    std::size_t records;
+    std::size_t colours;
+};
+strings_mark strings_undo_mark();
+void undo_strings(strings_mark mark);
 
 // Points as one index, row by row: i * MAX_BOARD + j.
 inline int point_index(int i, int j) { return i * MAX_BOARD + j; }
