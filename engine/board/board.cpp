@@ -426,14 +426,28 @@ int liberties_as_stone(int i, int j, int colour, int &stones)
     return libs;
 }
 
+// Whether one of the strings of colour beside the empty point p has more than
+// limit liberties, so that a stone there has limit liberties at least.
+bool beside_string_with_more(int p, int colour, int limit)
+{
+    const neighbour_list &around = neighbours_of[p];
+    for (int k = 0; k < around.count; k++) {
+        const int n = around.index[k];
+        if (colour_at_index(n) == colour && liberty_count[string_of[n]] > limit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int approxlib(int i, int j, int colour, int limit)
 {
     // The walk's counts come from the string records where they can: through
     // a string of colour at (i, j), or through an empty point that joins at
-    // most one. A stone that joins none is the first and only stone the walk
-    // passes, however soon the limit stops it.
+    // most one, or more when one of them reaches the limit alone. A stone
+    // that joins none is the first and only stone the walk passes, however
+    // soon the limit stops it.
     follow_board();
     const int p = point_index(i, j);
     const int here = colour_at_index(p);
@@ -445,6 +459,10 @@ int approxlib(int i, int j, int colour, int limit)
         stones = stone_count[name];
     } else if (here == EMPTY) {
         libs = liberties_as_stone(i, j, colour, stones);
+        // Joining two strings or more, the walk stops at its limit when one
+        // of them has that many liberties besides this point.
+        if (libs < 0 && limit > 0 && beside_string_with_more(p, colour, limit))
+            libs = limit;
     }
     int n;
     if (libs >= 0) {
