@@ -77,17 +77,6 @@ const influence_map *influence_of(const gtp_arguments &args)
     return map;
 }
 
-template <class Show> std::string rows_of(Show show)
-{
-    std::string text;
-    for (int i = 0; i < board_size; i++) {
-        text += '\n';
-        for (int j = 0; j < board_size; j++)
-            text += (j > 0 ? " " : "") + show(i, j);
-    }
-    return text;
-}
-
 // The generators in the driver's order, for their colours.
 constexpr const char *generator_names[] = {"Fuseki Player",  "Semeai Player", "Shape Seer",
                                            "Attacker",       "Defender",      "Eye Finder",
@@ -202,7 +191,7 @@ gtp_reply influence_handler(gtp_engine &, const gtp_arguments &args)
     const influence_map *map = influence_of(args);
     if (map == nullptr)
         return gtp_syntax_error();
-    return gtp_success(rows_of([&](int i, int j) { return std::to_string((*map)[i][j]); }));
+    return gtp_success(board_rows([&](int i, int j) { return std::to_string((*map)[i][j]); }));
 }
 
 // The map's owners: B where it is positive, W where negative, E elsewhere.
@@ -211,7 +200,7 @@ gtp_reply owners_handler(gtp_engine &, const gtp_arguments &args)
     const influence_map *map = influence_of(args);
     if (map == nullptr)
         return gtp_syntax_error();
-    return gtp_success(rows_of([&](int i, int j) {
+    return gtp_success(board_rows([&](int i, int j) {
         const int v = (*map)[i][j];
         return std::string(v > 0 ? "B" : v < 0 ? "W" : "E");
     }));

@@ -437,18 +437,6 @@ gtp_reply eye_handler(gtp_engine &, const gtp_arguments &args)
     return gtp_success(lines.text());
 }
 
-// One line a row, top row first, one character a point.
-template <class Show> std::string board_rows(Show show)
-{
-    std::string text;
-    for (int i = 0; i < board_size; i++) {
-        text += '\n';
-        for (int j = 0; j < board_size; j++)
-            text += (j > 0 ? " " : "") + show(i, j);
-    }
-    return text;
-}
-
 std::string sign_rows(const influence_map &map)
 {
     return board_rows([&](int i, int j) {

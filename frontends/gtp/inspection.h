@@ -1,6 +1,6 @@
 // What the inspection commands and GoGui's analyze commands share: reading a
 // colour argument, running the analysis that move generation runs, and the
-// "name value" lines in which they show what the analysis found.
+// "name value" lines and board rows in which they show what the analysis found.
 #pragma once
 
 #include "board/board.h"
@@ -37,6 +37,19 @@ public:
 private:
     std::string text_;
 };
+
+// One line a board row, top row first, each preceded by a newline: show(i, j)
+// gives each point's text, and the texts of a row are separated by blanks.
+template <class Show> std::string board_rows(Show show)
+{
+    std::string text;
+    for (int i = 0; i < board_size; i++) {
+        text += '\n';
+        for (int j = 0; j < board_size; j++)
+            text += (j > 0 ? " " : "") + show(i, j);
+    }
+    return text;
+}
 
 // The fields of the worm and of the dragon at p that stonewit-worm and
 // stonewit-dragon show, as the last analysis left them.
