@@ -105,20 +105,29 @@ void list_neighbours()
     neighbours_size = board_size;
 }
 
+// Visits every stone of the string named name, around its ring from the
+// naming stone.
+template <class Visit> inline void for_each_stone(int name, Visit visit)
+{
+    int stone = name;
+    do {
+        visit(stone);
+        stone = next_stone[stone];
+    } while (stone != name);
+}
+
 int count_liberties(int name)
 {
     const unsigned seen = fresh_liberty_generation();
     int count = 0;
-    int stone = name;
-    do {
+    for_each_stone(name, [&](int stone) {
         for_each_neighbour(stone, [&](int n) {
             if (colour_at(n) == EMPTY && liberty_seen[n] != seen) {
                 liberty_seen[n] = seen;
                 count++;
             }
         });
-        stone = next_stone[stone];
-    } while (stone != name);
+    });
     return count;
 }
 
@@ -144,14 +153,8 @@ int liberties_gained(int name, int p, const int *friends, int friend_count)
         }
     };
     for (int k = 0; k < friend_count; k++) {
-        const int joined = friends[k];
-        if (joined == name)
-            continue;
-        int stone = joined;
-        do {
-            for_each_neighbour(stone, count_new);
-            stone = next_stone[stone];
-        } while (stone != joined);
+        if (friends[k] != name)
+            for_each_stone(friends[k], [&](int stone) { for_each_neighbour(stone, count_new); });
     }
     for_each_neighbour(p, count_new);
     return gained;
@@ -285,11 +288,7 @@ void strings_add_stone(int i, int j, int colour)
             const int joined = friends[k];
             if (joined == name)
                 continue;
-            int stone = joined;
-            do {
-                set(string_of[stone], name);
-                stone = next_stone[stone];
-            } while (stone != joined);
+            for_each_stone(joined, [&](int stone) { set(string_of[stone], name); });
             join_rings(name, joined);
             size += stone_count[joined];
             if (origin_index[joined] < origin)
@@ -308,12 +307,10 @@ int strings_remove(int i, int j)
     const int name = string_of[point_index(i, j)];
     const int colour = board[i][j];
     int removed = 0;
-    int stone = name;
-    do {
-        const int si = stone / MAX_BOARD;
-        const int sj = stone % MAX_BOARD;
+    for_each_stone(name, [&](int stone) {
+        const point at = point_at(stone);
         set_colour(stone, EMPTY);
-        key_toggle_stone(board_key, si, sj, colour);
+        key_toggle_stone(board_key, at.i, at.j, colour);
         set(string_of[stone], NO_STRING);
         removed++;
         // The emptied point is a new liberty of each string beside it; the
@@ -327,8 +324,7 @@ int strings_remove(int i, int j)
         for (int k = 0; k < gainer_count; k++) {
             set(liberty_count[gainers[k]], liberty_count[gainers[k]] + 1);
         }
-        stone = next_stone[stone];
-    } while (stone != name);
+    });
     return removed;
 }
 
