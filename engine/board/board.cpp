@@ -2,6 +2,7 @@
 
 #include "analysis/moyo.h"
 #include "board/fatal.h"
+#include "board/key_updates.h"
 #include "board/strings.h"
 #include "board/trace.h"
 #include "reading/depth_limits.h"

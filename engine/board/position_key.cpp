@@ -14,9 +14,6 @@ bool keys_ready = false;
 
 namespace {
 
-constexpr uint32_t white_bit(int slot) { return 1U << (2 * slot); }
-constexpr uint32_t black_bit(int slot) { return 2U << (2 * slot); }
-
 // Full 32-bit keys spread the reading cache's buckets better than 15-bit
 // values would. They come from their own generator, seeded with the game's
 // seed, so that the game's random sequence starts at that seed too.
@@ -93,34 +90,6 @@ void compute_position_key(position_key &key)
     std::memcpy(key.packed_board, words, sizeof key.packed_board);
     key.ko_i = static_cast<int32_t>(words[PACKED_WORDS]);
     key.ko_j = static_cast<int32_t>(words[PACKED_WORDS + 1]);
-}
-
-void key_toggle_stone(position_key &key, int i, int j, int colour)
-{
-    int n = i * board_size + j;
-    if (colour == WHITE) {
-        key.hash ^= white_stone_keys[i][j];
-        key.packed_board[n / 16] ^= white_bit(n % 16);
-    } else if (colour == BLACK) {
-        key.hash ^= black_stone_keys[i][j];
-        key.packed_board[n / 16] ^= black_bit(n % 16);
-    }
-}
-
-void key_set_ko(position_key &key, int i, int j)
-{
-    key.hash ^= ko_point_keys[i][j];
-    key.ko_i = i;
-    key.ko_j = j;
-}
-
-void key_clear_ko(position_key &key)
-{
-    if (key.ko_i == -1)
-        return;
-    key.hash ^= ko_point_keys[key.ko_i][key.ko_j];
-    key.ko_i = -1;
-    key.ko_j = -1;
 }
 
 bool same_position(const position_key &a, const position_key &b)

@@ -22,12 +22,13 @@ extern uint32_t ko_point_keys[21][21];
 extern bool keys_ready;
 
 void init_position_keys();
+// The two bits of a point in its packed word: 1 for white, 2 for black.
+constexpr uint32_t white_bit(int slot) { return 1U << (2 * slot); }
+constexpr uint32_t black_bit(int slot) { return 2U << (2 * slot); }
+
 uint32_t hash_board(const unsigned char (*board)[21], int ko_i, int ko_j);
 void pack_board(const unsigned char (*board)[21], int ko_i, int ko_j, uint32_t *out);
 void compute_position_key(position_key &key);
-void key_toggle_stone(position_key &key, int i, int j, int colour);
-void key_set_ko(position_key &key, int i, int j);
-void key_clear_ko(position_key &key);
 bool same_position(const position_key &a, const position_key &b);
 
 } // namespace stonewit

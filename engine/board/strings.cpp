@@ -1,6 +1,6 @@
 #include "board/strings.h"
 
-#include "board/position_key.h"
+#include "board/key_updates.h"
 
 #include <cstddef>
 #include <cstring>

@@ -1,5 +1,6 @@
 // The position key: incremental hash, packed board and position equality.
 #include "board/board.h"
+#include "board/key_updates.h"
 #include "board/position_key.h"
 #include "diagram.h"
 
