@@ -93,29 +93,6 @@ bool violates_ko(int i, int j, int colour)
     return board[look][j] != colour;
 }
 
-// The four neighbours in the fixed order north, south, west, east.
-template <class Visit> inline void for_each_neighbour(int i, int j, Visit visit)
-{
-    if (i > 0)
-        visit(i - 1, j);
-    if (i < board_size - 1)
-        visit(i + 1, j);
-    if (j > 0)
-        visit(i, j - 1);
-    if (j < board_size - 1)
-        visit(i, j + 1);
-}
-
-// Removes the string through the stone (i, j) if it has no liberty;
-// returns the number of stones removed.
-int capture_if_dead(int i, int j)
-{
-    trace_at(2, "Checking %m for capture\n", i, j);
-    if (string_liberties(i, j) > 0)
-        return 0;
-    return take_off_string(i, j);
-}
-
 } // namespace
 
 int next_generation(mark_array &marks)
@@ -148,39 +125,31 @@ int place_stone(int i, int j, int colour)
 
     position_changing();
     follow_board();
-    strings_add_stone(i, j, colour);
+    const stone_surroundings around = strings_add_stone(i, j, colour);
     key_toggle_stone(board_key, i, j, colour);
     trace_at(4, "Update board : %m = %d\n", i, j, colour);
 
-    int opp = other_colour(colour);
-    int result = 0;
+    // The enemy strings left without liberties are taken; the points of each
+    // are empty neighbours now.
+    int result = around.empties;
     int captured = 0;
-    for_each_neighbour(i, j, [&](int r, int c) {
-        if (board[r][c] == opp) {
-            int removed = capture_if_dead(r, c);
-            captured += removed;
-            result += removed;
-        } else if (board[r][c] == EMPTY) {
-            result += 1;
-        }
-    });
+    int taken_point = -1;
+    for (int k = 0; k < around.enemy_count; k++) {
+        const point at = point_at(around.enemy_point[k]);
+        trace_at(2, "Checking %m for capture\n", at.i, at.j);
+        if (liberty_count[around.enemy[k]] > 0)
+            continue;
+        const int removed = take_off_string(at.i, at.j);
+        captured += removed;
+        result += removed + around.enemy_points[k] - 1;
+        taken_point = around.enemy_point[k];
+    }
 
-    if (captured == 1) {
-        int own = 0;
-        int empties = 0;
-        point last_empty = NO_POINT;
-        for_each_neighbour(i, j, [&](int r, int c) {
-            if (board[r][c] == colour)
-                own++;
-            else if (board[r][c] == EMPTY) {
-                empties++;
-                last_empty = {r, c};
-            }
-        });
-        if (empties == 1 && own == 0) {
-            ko_point = last_empty;
-            key_set_ko(board_key, last_empty.i, last_empty.j);
-        }
+    // One stone taken by a lone stone with no other empty neighbour: the
+    // taken stone's point is a ko.
+    if (captured == 1 && around.empties == 0 && !around.has_friend) {
+        ko_point = point_at(taken_point);
+        key_set_ko(board_key, ko_point.i, ko_point.j);
     }
     return result;
 }

@@ -224,6 +224,20 @@ void rebuild()
     described_size = board_size;
 }
 
+// Lists the enemy string name met at the neighbour n, unless it is listed.
+inline void add_enemy(stone_surroundings &around, int name, int n)
+{
+    for (int k = 0; k < around.enemy_count; k++)
+        if (around.enemy[k] == name) {
+            around.enemy_points[k]++;
+            return;
+        }
+    const int k = around.enemy_count++;
+    around.enemy[k] = name;
+    around.enemy_point[k] = n;
+    around.enemy_points[k] = 1;
+}
+
 } // namespace
 
 void compare_with_board()
@@ -232,23 +246,27 @@ void compare_with_board()
         rebuild();
 }
 
-void strings_add_stone(int i, int j, int colour)
+stone_surroundings strings_add_stone(int i, int j, int colour)
 {
     const int p = point_index(i, j);
     set_colour(p, colour);
     int friends[4];
     int friend_count = 0;
-    int others[4];
-    int other_count = 0;
+    stone_surroundings around;
+    around.empties = 0;
+    around.enemy_count = 0;
     for_each_neighbour(p, [&](int n) {
         const int c = colour_at(n);
-        if (c == colour)
+        if (c == EMPTY)
+            around.empties++;
+        else if (c == colour)
             add_distinct(string_of[n], friends, friend_count);
-        else if (c != EMPTY)
-            add_distinct(string_of[n], others, other_count);
+        else
+            add_enemy(around, string_of[n], n);
     });
-    for (int k = 0; k < other_count; k++) {
-        set(liberty_count[others[k]], liberty_count[others[k]] - 1);
+    around.has_friend = friend_count > 0;
+    for (int k = 0; k < around.enemy_count; k++) {
+        set(liberty_count[around.enemy[k]], liberty_count[around.enemy[k]] - 1);
     }
 
     if (friend_count == 0) {
@@ -256,9 +274,7 @@ void strings_add_stone(int i, int j, int colour)
         set(next_stone[p], p);
         set(stone_count[p], 1);
         set(origin_index[p], p);
-        int empties = 0;
-        for_each_neighbour(p, [&](int n) { empties += colour_at(n) == EMPTY; });
-        set(liberty_count[p], empties);
+        set(liberty_count[p], around.empties);
     } else if (friend_count == 1) {
         // The empty neighbours of p that touch no other stone of the string
         // are its new liberties; p itself is no longer one.
@@ -300,6 +316,7 @@ void strings_add_stone(int i, int j, int colour)
         set(origin_index[name], origin);
         set(liberty_count[name], libs);
     }
+    return around;
 }
 
 int strings_remove(int i, int j)

@@ -25,10 +25,22 @@ inline void follow_board()
         compare_with_board();
 }
 
+// What a stone found beside it as it was placed: its empty neighbours, and
+// the enemy strings, each once in the order of the neighbours, with the
+// first neighbour that is a stone of it and how many of the neighbours are.
+struct stone_surroundings {
+    int empties;
+    int has_friend;
+    int enemy_count;
+    int enemy[4];
+    int enemy_point[4];
+    int enemy_points[4];
+};
+
 // Called by the board to place a stone of colour at (i, j) on board[][],
 // before any capture: joins it to its neighbouring strings and takes the
 // point from the liberties of every string beside it.
-void strings_add_stone(int i, int j, int colour);
+stone_surroundings strings_add_stone(int i, int j, int colour);
 
 // Called by the board when the string through the stone (i, j) is removed:
 // empties its cells on board[][] and in the position key, gives its points to
