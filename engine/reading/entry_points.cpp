@@ -15,9 +15,9 @@ int read_attack(int i, int j, point &move)
     const int defender = board[i][j];
     const int attacker = other_colour(defender);
     int libs = approxlib(i, j, defender, 5);
-    point liberty = found_liberty(0);
 
     if (libs == 1) {
+        const point liberty = found_liberty(0);
         if (!is_legal_move(liberty.i, liberty.j, attacker) &&
             is_ko_capture(liberty.i, liberty.j, attacker)) {
             move = liberty;
