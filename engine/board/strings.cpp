@@ -27,14 +27,14 @@ int described_size = -1;
 
 // Every change inside reading, with the value it replaced: of a record cell,
 // and apart from them, of a board point. One move changes at most every
-// point's string once (joined or captured), four liberty counts per captured
-// stone, and a bounded number of other cells; and the colours of its own
-// point and of the stones it takes.
+// point's string once (joined or captured), four liberty counts and the
+// taken mark per captured stone, and a bounded number of other cells; and the
+// colours of its own point and of the stones it takes.
 struct record_change {
     int *cell;
     int old_value;
 };
-constexpr int CHANGES_PER_MOVE = 5 * MAX_POINTS + 32;
+constexpr int CHANGES_PER_MOVE = 6 * MAX_POINTS + 32;
 record_change changes[MAX_STACK_DEPTH * CHANGES_PER_MOVE];
 struct colour_change {
     int point;
@@ -52,6 +52,24 @@ inline void set(int &cell, int value)
         changes[change_count++] = {&cell, cell};
     cell = value;
 }
+
+// Per point: 1 when a stone was taken from it inside reading. Until then the
+// records of an empty point matter to no position the change log can bring
+// back, so a stone placed there writes its own cells without logging them,
+// and taking the stone back empties its string cell with the point.
+int taken_in_reading[MAX_POINTS];
+
+// The writer of the records of the point a stone is placed on.
+struct own_cells {
+    bool logged;
+    void set_cell(int &cell, int value) const
+    {
+        if (logged)
+            set(cell, value);
+        else
+            cell = value;
+    }
+};
 
 inline void set_colour(int p, int colour)
 {
@@ -178,9 +196,9 @@ inline void join_rings(int a, int b)
 }
 
 // Puts the new stone p into the ring of string a, after a.
-inline void add_to_ring(int a, int p)
+inline void add_to_ring(int a, int p, own_cells own)
 {
-    set(next_stone[p], next_stone[a]);
+    own.set_cell(next_stone[p], next_stone[a]);
     set(next_stone[a], p);
 }
 
@@ -249,6 +267,7 @@ void compare_with_board()
 stone_surroundings strings_add_stone(int i, int j, int colour)
 {
     const int p = point_index(i, j);
+    const own_cells own{taken_in_reading[p] != 0};
     set_colour(p, colour);
     int friends[4];
     int friend_count = 0;
@@ -270,11 +289,11 @@ stone_surroundings strings_add_stone(int i, int j, int colour)
     }
 
     if (friend_count == 0) {
-        set(string_of[p], p);
-        set(next_stone[p], p);
-        set(stone_count[p], 1);
-        set(origin_index[p], p);
-        set(liberty_count[p], around.empties);
+        own.set_cell(string_of[p], p);
+        own.set_cell(next_stone[p], p);
+        own.set_cell(stone_count[p], 1);
+        own.set_cell(origin_index[p], p);
+        own.set_cell(liberty_count[p], around.empties);
     } else if (friend_count == 1) {
         // The empty neighbours of p that touch no other stone of the string
         // are its new liberties; p itself is no longer one.
@@ -285,8 +304,8 @@ stone_surroundings strings_add_stone(int i, int j, int colour)
                 return;
             gained += !touches_string(n, name);
         });
-        set(string_of[p], name);
-        add_to_ring(name, p);
+        own.set_cell(string_of[p], name);
+        add_to_ring(name, p, own);
         set(stone_count[name], stone_count[name] + 1);
         if (p < origin_index[name])
             set(origin_index[name], p);
@@ -310,8 +329,8 @@ stone_surroundings strings_add_stone(int i, int j, int colour)
             if (origin_index[joined] < origin)
                 origin = origin_index[joined];
         }
-        set(string_of[p], name);
-        add_to_ring(name, p);
+        own.set_cell(string_of[p], name);
+        add_to_ring(name, p, own);
         set(stone_count[name], size);
         set(origin_index[name], origin);
         set(liberty_count[name], libs);
@@ -329,6 +348,8 @@ int strings_remove(int i, int j)
         set_colour(stone, EMPTY);
         key_toggle_stone(board_key, at.i, at.j, colour);
         set(string_of[stone], NO_STRING);
+        if (stack_depth > 0)
+            set(taken_in_reading[stone], 1);
         removed++;
         // The emptied point is a new liberty of each string beside it; the
         // string's own stones still to be removed are not empty yet.
@@ -370,6 +391,8 @@ void undo_strings(strings_mark mark)
     while (colour_change_count > mark.colours) {
         const colour_change &c = colour_changes[--colour_change_count];
         cells[c.point] = static_cast<unsigned char>(c.old_colour);
+        if (c.old_colour == EMPTY)
+            string_of[c.point] = NO_STRING;
     }
 }
 
