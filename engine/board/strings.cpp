@@ -12,13 +12,12 @@ int string_of[MAX_POINTS];
 int liberty_count[MAX_POINTS];
 int stone_count[MAX_POINTS];
 int origin_index[MAX_POINTS];
+int next_stone[MAX_POINTS];
 
 namespace {
 
 constexpr int NO_STRING = -1;
 
-// The next stone of the same string, in a ring.
-int next_stone[MAX_POINTS];
 int neighbours_size = -1;
 
 // The board the records describe when the stack is empty.
@@ -121,17 +120,6 @@ void list_neighbours()
                 around.index[around.count++] = point_index(i, j + 1);
         }
     neighbours_size = board_size;
-}
-
-// Visits every stone of the string named name, around its ring from the
-// naming stone.
-template <class Visit> inline void for_each_stone(int name, Visit visit)
-{
-    int stone = name;
-    do {
-        visit(stone);
-        stone = next_stone[stone];
-    } while (stone != name);
 }
 
 int count_liberties(int name)

@@ -47,7 +47,7 @@ int read_attack2(int i, int j, point &move)
 
     // Rescue of an attacker string in atari next to the target.
     adjacent_string_list neighbours;
-    adjacent_strings(i, j, neighbours);
+    adjacent_strings_with_few_liberties(i, j, 1, neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         if (neighbours.libs[k] != 1)
             continue;
@@ -203,8 +203,9 @@ int read_attack3(int i, int j, point &move)
     const int attacker = other_colour(defender);
     bool tried[MAX_BOARD][MAX_BOARD] = {};
 
+    // Strings with two liberties count only up to fourlib_limit.
     adjacent_string_list neighbours;
-    adjacent_strings(i, j, neighbours);
+    adjacent_strings_with_few_liberties(i, j, stack_depth <= fourlib_limit ? 2 : 1, neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] == 1) {
@@ -270,7 +271,7 @@ int read_attack4(int i, int j, point &move)
     bool tried[MAX_BOARD][MAX_BOARD] = {};
 
     adjacent_string_list neighbours;
-    adjacent_strings(i, j, neighbours);
+    adjacent_strings_with_few_liberties(i, j, 1, neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         if (neighbours.libs[k] != 1)
             continue;

@@ -22,15 +22,23 @@ unsigned walk_number = 0;
 constexpr int WALK_CAPACITY = 4 * MAX_POINTS + 1;
 int walk_pending[WALK_CAPACITY];
 
-} // namespace
-
-void adjacent_strings(int i, int j, adjacent_string_list &list)
+// Appends the enemy string named name to the list, named by its stone at n.
+inline void add_entry(adjacent_string_list &list, int n, int name)
 {
-    list.count = 0;
-    const int own = board[i][j];
-    if (own == EMPTY)
-        return;
-    follow_board();
+    const point p = point_at(n);
+    list.row[list.count] = p.i;
+    list.col[list.count] = p.j;
+    list.size[list.count] = stone_count[name];
+    list.libs[list.count] = liberty_count[name];
+    list.count++;
+}
+
+// Walks the string through the stone start, of colour own, depth first and
+// lists the enemy strings beside it that have at most max_libs liberties, in
+// the order the walk first meets them, each named by the first of its stones
+// met; stops as soon as the list holds wanted entries.
+void walk_adjacent_strings(int start, int own, int max_libs, int wanted, adjacent_string_list &list)
+{
     const int enemy = other_colour(own);
     if (++walk_number == 0) {
         for (int k = 0; k < MAX_POINTS; k++)
@@ -40,7 +48,7 @@ void adjacent_strings(int i, int j, adjacent_string_list &list)
     const unsigned mark = walk_number;
 
     int pending = 0;
-    walk_pending[pending++] = point_index(i, j);
+    walk_pending[pending++] = start;
     while (pending > 0) {
         const int stone = walk_pending[--pending];
         if (walked[stone] == mark)
@@ -52,20 +60,79 @@ void adjacent_strings(int i, int j, adjacent_string_list &list)
             const int colour = colour_at_index(n);
             if (colour == enemy) {
                 const int name = string_of[n];
-                if (listed[name] == mark)
+                if (listed[name] == mark || liberty_count[name] > max_libs)
                     continue;
                 listed[name] = mark;
-                const point p = point_at(n);
-                list.row[list.count] = p.i;
-                list.col[list.count] = p.j;
-                list.size[list.count] = stone_count[name];
-                list.libs[list.count] = liberty_count[name];
-                list.count++;
+                add_entry(list, n, name);
+                if (list.count == wanted)
+                    return;
             } else if (colour == own && walked[n] != mark) {
                 walk_pending[pending++] = n;
             }
         }
     }
+}
+
+// The liberty limit for a list that is traced whole: no limit while the
+// trace is on, so that it shows every neighbour.
+int traced_whole(int max_libs) { return (trace_mask & TRACE_GENERAL) ? ALL_LIBERTIES : max_libs; }
+
+} // namespace
+
+void adjacent_strings(int i, int j, adjacent_string_list &list)
+{
+    list.count = 0;
+    const int own = board[i][j];
+    if (own == EMPTY)
+        return;
+    follow_board();
+    walk_adjacent_strings(point_index(i, j), own, ALL_LIBERTIES, MAX_ADJACENT_STRINGS, list);
+}
+
+void adjacent_strings_with_few_liberties(int i, int j, int max_libs, adjacent_string_list &list)
+{
+    list.count = 0;
+    const int own = board[i][j];
+    if (own == EMPTY)
+        return;
+    follow_board();
+    const int enemy = other_colour(own);
+
+    // Along the ring: the first enemy string short of liberties and the stone
+    // it was met at, whether it is the only such string, and whether it
+    // touches the string at that stone only.
+    int first = -1;
+    int contact = -1;
+    bool single = true;
+    bool one_contact = true;
+    for_each_stone(string_of[point_index(i, j)], [&](int stone) {
+        const neighbour_list &around = neighbours_of[stone];
+        for (int k = 0; k < around.count; k++) {
+            const int n = around.index[k];
+            if (colour_at_index(n) != enemy)
+                continue;
+            const int name = string_of[n];
+            if (liberty_count[name] > max_libs)
+                continue;
+            if (first < 0) {
+                first = name;
+                contact = n;
+            } else if (name != first) {
+                single = false;
+            } else if (n != contact) {
+                one_contact = false;
+            }
+        }
+    });
+    if (first < 0)
+        return;
+    if (single && one_contact) {
+        // The walk can meet that string only at this stone, which names it.
+        add_entry(list, contact, first);
+        return;
+    }
+    walk_adjacent_strings(point_index(i, j), own, max_libs, single ? 1 : MAX_ADJACENT_STRINGS,
+                          list);
 }
 
 int break_chain(int i, int j, int *move_i, int *move_j, int *captured_i, int *captured_j)
@@ -75,7 +142,7 @@ int break_chain(int i, int j, int *move_i, int *move_j, int *captured_i, int *ca
     const int defender = board[i][j];
     trace("in break_chain at %m\n", i, j);
     adjacent_string_list neighbours;
-    adjacent_strings(i, j, neighbours);
+    adjacent_strings_with_few_liberties(i, j, traced_whole(1), neighbours);
     trace("chain surrounding %m (liberties): ", i, j);
     for (int k = 0; k < neighbours.count; k++)
         trace("%o%m(%d) ", neighbours.row[k], neighbours.col[k], neighbours.libs[k]);
@@ -151,7 +218,7 @@ int break_chain2(int i, int j, int *move_i, int *move_j)
     };
 
     adjacent_string_list neighbours;
-    adjacent_strings(i, j, neighbours);
+    adjacent_strings_with_few_liberties(i, j, traced_whole(2), neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] == 2) {
@@ -230,7 +297,7 @@ int relative_break_chain(int ki, int kj, int *move_i, int *move_j, int ti, int t
     const int attacker = board[ki][kj];
     const point target{ti, tj};
     adjacent_string_list neighbours;
-    adjacent_strings(ki, kj, neighbours);
+    adjacent_strings_with_few_liberties(ki, kj, 1, neighbours);
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] != 1)

@@ -80,6 +80,12 @@ struct adjacent_string_list {
 // Fills the list for the string at (i, j); an empty point has no neighbours.
 void adjacent_strings(int i, int j, adjacent_string_list &list);
 
+// The entries of that list with at most max_libs liberties, in the same order
+// and named by the same stones. A look along the string's ring first finds
+// whether there are any, and which when there is one, so that most calls need
+// no depth-first walk.
+void adjacent_strings_with_few_liberties(int i, int j, int max_libs, adjacent_string_list &list);
+
 // Defends the string at (i, j) by capturing an adjacent enemy string in atari;
 // on success also names a stone of the captured string.
 int break_chain(int i, int j, int *move_i = nullptr, int *move_j = nullptr,

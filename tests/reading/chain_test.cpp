@@ -74,6 +74,69 @@ TEST(AdjacentStrings, AStringTouchingManyStringsListsThemAll)
     EXPECT_EQ(string_origin(18, 20), (point{0, 0}));
 }
 
+// The entries of the full list with at most max_libs liberties.
+std::string restricted_text(const adjacent_string_list &list, int max_libs)
+{
+    adjacent_string_list kept;
+    kept.count = 0;
+    for (int k = 0; k < list.count; k++)
+        if (list.libs[k] <= max_libs) {
+            kept.row[kept.count] = list.row[k];
+            kept.col[kept.count] = list.col[k];
+            kept.size[kept.count] = list.size[k];
+            kept.libs[kept.count] = list.libs[k];
+            kept.count++;
+        }
+    return list_text(kept);
+}
+
+TEST(AdjacentStrings, TheShortListKeepsTheOrderAndNamesOfTheFullOne)
+{
+    // Left: White's B5-C5 has one liberty and touches Black at four stones;
+    // E5 has two. The walk from B4 meets B5 first, the walk from E6 meets E5
+    // and then C5. Right: D4 touches Black twice, at one stone of its own.
+    const char *two_shortages = R"(
+        . . . . . . .
+        . X X X X . .
+        . O O X O . .
+        . X X X . . .
+        . . . . . . .
+        . . . . . . .
+        . . . . . . .)";
+    const char *one_stone = R"(
+        . . . . . . .
+        . O O O . . .
+        . O X X O . .
+        . . X O . . .
+        . . X . . . .
+        . . . . . . .
+        . . . . . . .)";
+    struct {
+        const char *diagram;
+        point stone;
+        int max_libs;
+        const char *expected;
+    } cases[] = {
+        {two_shortages, {3, 1}, 1, "B5 size 2 libs 1"},
+        {two_shortages, {1, 4}, 1, "C5 size 2 libs 1"},
+        {two_shortages, {3, 1}, 2, "B5 size 2 libs 1, E5 size 1 libs 2"},
+        {two_shortages, {1, 4}, 2, "E5 size 1 libs 2, C5 size 2 libs 1"},
+        {one_stone, {2, 2}, 1, ""},
+        {one_stone, {2, 2}, 2, "D4 size 1 libs 2"},
+        {one_stone, {4, 2}, 3, "D4 size 1 libs 2, E5 size 1 libs 3"},
+    };
+    for (const auto &c : cases) {
+        setup_position(c.diagram);
+        adjacent_string_list full;
+        adjacent_strings(c.stone.i, c.stone.j, full);
+        adjacent_string_list short_list;
+        adjacent_strings_with_few_liberties(c.stone.i, c.stone.j, c.max_libs, short_list);
+        SCOPED_TRACE(vertex_text(c.stone) + " at most " + std::to_string(c.max_libs));
+        EXPECT_EQ(list_text(short_list), c.expected);
+        EXPECT_EQ(list_text(short_list), restricted_text(full, c.max_libs));
+    }
+}
+
 TEST(BreakChain, CapturesANeighbourInAtariAndNamesIt)
 {
     setup_position(R"(
