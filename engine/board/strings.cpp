@@ -122,6 +122,17 @@ void list_neighbours()
     neighbours_size = board_size;
 }
 
+// Visits every stone of the string named name, around its ring from the
+// naming stone.
+template <class Visit> inline void for_each_stone(int name, Visit visit)
+{
+    int stone = name;
+    do {
+        visit(stone);
+        stone = next_stone[stone];
+    } while (stone != name);
+}
+
 int count_liberties(int name)
 {
     const unsigned seen = fresh_liberty_generation();

@@ -92,17 +92,6 @@ extern int origin_index[MAX_POINTS];
 // Per stone: the next stone of the same string, in a ring through all of them.
 extern int next_stone[MAX_POINTS];
 
-// Visits every stone of the string named name, around its ring from the
-// naming stone.
-template <class Visit> inline void for_each_stone(int name, Visit visit)
-{
-    int stone = name;
-    do {
-        visit(stone);
-        stone = next_stone[stone];
-    } while (stone != name);
-}
-
 // Some liberty of the string named name (its only one, when it has one), or
 // -1 when it has none: the first empty neighbour met along its ring.
 int some_liberty(int name);

@@ -33,10 +33,39 @@ inline void add_entry(adjacent_string_list &list, int n, int name)
     list.count++;
 }
 
+// The first neighbour n of the point p, in the order up, down, left, right,
+// for which test(n) holds, or -1 when there is none. A point with all four
+// neighbours on the board has them at fixed offsets, which spares reading
+// them from the neighbour table.
+template <class Test> inline int first_neighbour_where(int p, Test test)
+{
+    const neighbour_list &around = neighbours_of[p];
+    if (around.count == 4) {
+        const int fixed[4] = {p - MAX_BOARD, p + MAX_BOARD, p - 1, p + 1};
+        for (const int n : fixed)
+            if (test(n))
+                return n;
+        return -1;
+    }
+    for (int k = 0; k < around.count; k++)
+        if (test(around.index[k]))
+            return around.index[k];
+    return -1;
+}
+
+// Visits every neighbour of the point p, in the same order.
+template <class Visit> inline void for_each_neighbour_index(int p, Visit visit)
+{
+    first_neighbour_where(p, [&](int n) {
+        visit(n);
+        return false;
+    });
+}
+
 // Walks the string through the stone start, of colour own, depth first and
 // lists the enemy strings beside it that have at most max_libs liberties, in
 // the order the walk first meets them, each named by the first of its stones
-// met; stops as soon as the list holds wanted entries.
+// met. There are at most wanted of them: the walk stops once it has them.
 void walk_adjacent_strings(int start, int own, int max_libs, int wanted, adjacent_string_list &list)
 {
     const int enemy = other_colour(own);
@@ -54,22 +83,20 @@ void walk_adjacent_strings(int start, int own, int max_libs, int wanted, adjacen
         if (walked[stone] == mark)
             continue;
         walked[stone] = mark;
-        const neighbour_list &around = neighbours_of[stone];
-        for (int k = 0; k < around.count; k++) {
-            const int n = around.index[k];
+        for_each_neighbour_index(stone, [&](int n) {
             const int colour = colour_at_index(n);
             if (colour == enemy) {
                 const int name = string_of[n];
                 if (listed[name] == mark || liberty_count[name] > max_libs)
-                    continue;
+                    return;
                 listed[name] = mark;
                 add_entry(list, n, name);
-                if (list.count == wanted)
-                    return;
             } else if (colour == own && walked[n] != mark) {
                 walk_pending[pending++] = n;
             }
-        }
+        });
+        if (list.count == wanted)
+            return;
     }
 }
 
@@ -97,35 +124,38 @@ void adjacent_strings_with_few_liberties(int i, int j, int max_libs, adjacent_st
         return;
     follow_board();
     const int enemy = other_colour(own);
+    auto is_short = [&](int n) {
+        return colour_at_index(n) == enemy && liberty_count[string_of[n]] <= max_libs;
+    };
 
-    // Along the ring: the first enemy string short of liberties and the stone
-    // it was met at, whether it is the only such string, and whether it
-    // touches the string at that stone only.
-    int first = -1;
-    int contact = -1;
+    // Around the ring from the naming stone to the first stone beside an enemy
+    // string short of liberties; most strings have none, and their list is
+    // empty.
+    const int name = string_of[point_index(i, j)];
+    int stone = name;
+    int contact;
+    while ((contact = first_neighbour_where(stone, is_short)) < 0) {
+        stone = next_stone[stone];
+        if (stone == name)
+            return;
+    }
+
+    // On from there: whether that enemy string is the only one, and whether
+    // it touches this string at that one stone of its own.
+    const int first = string_of[contact];
     bool single = true;
     bool one_contact = true;
-    for_each_stone(string_of[point_index(i, j)], [&](int stone) {
-        const neighbour_list &around = neighbours_of[stone];
-        for (int k = 0; k < around.count; k++) {
-            const int n = around.index[k];
-            if (colour_at_index(n) != enemy)
-                continue;
-            const int name = string_of[n];
-            if (liberty_count[name] > max_libs)
-                continue;
-            if (first < 0) {
-                first = name;
-                contact = n;
-            } else if (name != first) {
+    do {
+        for_each_neighbour_index(stone, [&](int n) {
+            if (!is_short(n))
+                return;
+            if (string_of[n] != first)
                 single = false;
-            } else if (n != contact) {
+            else if (n != contact)
                 one_contact = false;
-            }
-        }
-    });
-    if (first < 0)
-        return;
+        });
+        stone = next_stone[stone];
+    } while (single && stone != name);
     if (single && one_contact) {
         // The walk can meet that string only at this stone, which names it.
         add_entry(list, contact, first);
