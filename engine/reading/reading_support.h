@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board/neighbours.h"
+#include "board/strings.h"
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
 
@@ -12,18 +13,26 @@ namespace stonewit {
 // A liberty count that no string reaches: the walk counts every liberty.
 constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
+// Both read the neighbours from the string records' table, brought in line
+// with the board first.
 inline int empty_neighbour_count(point p)
 {
+    follow_board();
+    const neighbour_list &around = neighbours_of[point_index(p.i, p.j)];
     int count = 0;
-    for_each_neighbour(p, [&](point n) { count += board[n.i][n.j] == EMPTY; });
+    for (int k = 0; k < around.count; k++)
+        count += colour_at_index(around.index[k]) == EMPTY;
     return count;
 }
 
 inline bool has_neighbour_of_colour(point p, int colour)
 {
-    bool found = false;
-    for_each_neighbour(p, [&](point n) { found = found || board[n.i][n.j] == colour; });
-    return found;
+    follow_board();
+    const neighbour_list &around = neighbours_of[point_index(p.i, p.j)];
+    for (int k = 0; k < around.count; k++)
+        if (colour_at_index(around.index[k]) == colour)
+            return true;
+    return false;
 }
 
 // The two liberties of a two-liberty string, the one with more empty
