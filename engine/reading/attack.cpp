@@ -201,7 +201,8 @@ int read_attack3(int i, int j, point &move)
     const point target{i, j};
     const int defender = board[i][j];
     const int attacker = other_colour(defender);
-    bool tried[MAX_BOARD][MAX_BOARD] = {};
+    // The liberties of neighbours in atari already tried.
+    point_list<MAX_ADJACENT_STRINGS> tried;
 
     // Strings with two liberties count only up to fourlib_limit.
     adjacent_string_list neighbours;
@@ -210,8 +211,8 @@ int read_attack3(int i, int j, point &move)
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] == 1) {
             const point liberty = only_liberty(string.i, string.j);
-            if (!tried[liberty.i][liberty.j] && has_room(liberty, attacker)) {
-                tried[liberty.i][liberty.j] = true;
+            if (!tried.contains(liberty) && has_room(liberty, attacker)) {
+                tried.add(liberty);
                 if (try_move(liberty, attacker, "attack3-A", target)) {
                     int code = attack_works(target);
                     pop_move();
@@ -245,7 +246,7 @@ int read_attack3(int i, int j, point &move)
     const char *labels[3] = {"attack3-C", "attack3-D", "attack3-E"};
     for (int k = 0; k < 3; k++) {
         const point liberty = libs[k];
-        if (tried[liberty.i][liberty.j] || !try_move(liberty, attacker, labels[k], target))
+        if (tried.contains(liberty) || !try_move(liberty, attacker, labels[k], target))
             continue;
         trace("try attacking at %m ...\n", liberty.i, liberty.j);
         int defence = defend_string(i, j);
@@ -268,7 +269,8 @@ int read_attack4(int i, int j, point &move)
     const point target{i, j};
     const int defender = board[i][j];
     const int attacker = other_colour(defender);
-    bool tried[MAX_BOARD][MAX_BOARD] = {};
+    // The liberties of neighbours in atari already tried.
+    point_list<MAX_ADJACENT_STRINGS> tried;
 
     adjacent_string_list neighbours;
     adjacent_strings_with_few_liberties(i, j, 1, neighbours);
@@ -277,8 +279,8 @@ int read_attack4(int i, int j, point &move)
             continue;
         const point string{neighbours.row[k], neighbours.col[k]};
         const point liberty = only_liberty(string.i, string.j);
-        if (!tried[liberty.i][liberty.j] && has_room(liberty, attacker)) {
-            tried[liberty.i][liberty.j] = true;
+        if (!tried.contains(liberty) && has_room(liberty, attacker)) {
+            tried.add(liberty);
             if (try_move(liberty, attacker, "attack4-A", target)) {
                 bool works = captures_outright(target);
                 pop_move();

@@ -237,14 +237,10 @@ int break_chain2(int i, int j, int *move_i, int *move_j)
 
     // Candidates: the liberties of the enemy strings with two liberties and
     // the enemy's own chain-breaking moves for them, each listed once.
-    point candidates[MAX_POINTS];
-    int candidate_count = 0;
-    bool is_candidate[MAX_BOARD][MAX_BOARD] = {};
+    point_list<MAX_POINTS> candidates;
     auto add_candidate = [&](point p) {
-        if (!is_candidate[p.i][p.j]) {
-            is_candidate[p.i][p.j] = true;
-            candidates[candidate_count++] = p;
-        }
+        if (!candidates.contains(p))
+            candidates.add(p);
     };
 
     adjacent_string_list neighbours;
@@ -266,12 +262,12 @@ int break_chain2(int i, int j, int *move_i, int *move_j)
         trace("%o%m(%d) ", string.i, string.j, neighbours.libs[k]);
     }
     trace("%o\n");
-    if (candidate_count == 0)
+    if (candidates.count == 0)
         return READ_FAIL;
 
     reading_record record;
-    for (int c = 0; c < candidate_count; c++) {
-        const point move = candidates[c];
+    for (int c = 0; c < candidates.count; c++) {
+        const point move = candidates.at[c];
         const int libs = approxlib(move.i, move.j, defender, 2);
         if (libs >= 2) {
             if (!try_move(move, defender, "break_chain2-A", target))

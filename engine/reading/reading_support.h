@@ -46,6 +46,22 @@ inline void order_by_space(point &first, point &second)
     }
 }
 
+// A few distinct points in the order they were added, searched one by one:
+// cheaper than clearing a board of flags on every call of a routine.
+template <int CAPACITY> struct point_list {
+    int count = 0;
+    point at[CAPACITY];
+
+    bool contains(point p) const
+    {
+        for (int k = 0; k < count; k++)
+            if (at[k] == p)
+                return true;
+        return false;
+    }
+    void add(point p) { at[count++] = p; }
+};
+
 // Plays a trial move for the string at target (traced with the label).
 inline bool try_move(point p, int colour, const char *label, point target)
 {
