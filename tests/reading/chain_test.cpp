@@ -94,7 +94,10 @@ TEST(AdjacentStrings, TheShortListKeepsTheOrderAndNamesOfTheFullOne)
 {
     // Left: White's B5-C5 has one liberty and touches Black at four stones;
     // E5 has two. The walk from B4 meets B5 first, the walk from E6 meets E5
-    // and then C5. Right: D4 touches Black twice, at one stone of its own.
+    // and then C5. One stone: D4 touches Black twice, at one stone of its
+    // own; from C3 the walk meets it before C6, and with no limit the list is
+    // the full one. On the edge: Black's stones on the first line have fewer
+    // neighbours; A5 is in atari, B4 and D5 have two liberties.
     const char *two_shortages = R"(
         . . . . . . .
         . X X X X . .
@@ -111,6 +114,12 @@ TEST(AdjacentStrings, TheShortListKeepsTheOrderAndNamesOfTheFullOne)
         . . X . . . .
         . . . . . . .
         . . . . . . .)";
+    const char *on_the_edge = R"(
+        O X X O .
+        . O X . .
+        . . . . .
+        . . . . .
+        . . . . .)";
     struct {
         const char *diagram;
         point stone;
@@ -124,6 +133,9 @@ TEST(AdjacentStrings, TheShortListKeepsTheOrderAndNamesOfTheFullOne)
         {one_stone, {2, 2}, 1, ""},
         {one_stone, {2, 2}, 2, "D4 size 1 libs 2"},
         {one_stone, {4, 2}, 3, "D4 size 1 libs 2, E5 size 1 libs 3"},
+        {one_stone, {4, 2}, MAX_POINTS, "D4 size 1 libs 2, C6 size 4 libs 7, E5 size 1 libs 3"},
+        {on_the_edge, {1, 2}, 1, "A5 size 1 libs 1"},
+        {on_the_edge, {1, 2}, 2, "B4 size 1 libs 2, D5 size 1 libs 2, A5 size 1 libs 1"},
     };
     for (const auto &c : cases) {
         setup_position(c.diagram);
