@@ -13,8 +13,9 @@ namespace stonewit {
 // A liberty count that no string reaches: the walk counts every liberty.
 constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
-// Both read the neighbours from the string records' table, brought in line
-// with the board first.
+// The two neighbour questions below take a point's on-board neighbours from
+// the string records' table (brought in line with the board first), which
+// spares testing the board's edges for each one.
 inline int empty_neighbour_count(point p)
 {
     follow_board();
