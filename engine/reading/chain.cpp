@@ -7,6 +7,8 @@
 #include "reading/reading.h"
 #include "reading/reading_support.h"
 
+#include <cstddef>
+
 namespace stonewit {
 
 namespace {
@@ -41,10 +43,13 @@ template <class Test> inline int first_neighbour_where(int p, Test test)
 {
     const neighbour_list &around = neighbours_of[p];
     if (around.count == 4) {
-        const int fixed[4] = {p - MAX_BOARD, p + MAX_BOARD, p - 1, p + 1};
-        for (const int n : fixed)
+        // Wide indices: the callers' loads from the point tables then take
+        // each neighbour as a fixed displacement from p, with no conversion.
+        const std::ptrdiff_t q = p;
+        const std::ptrdiff_t fixed[4] = {q - MAX_BOARD, q + MAX_BOARD, q - 1, q + 1};
+        for (const std::ptrdiff_t n : fixed)
             if (test(n))
-                return n;
+                return static_cast<int>(n);
         return -1;
     }
     for (int k = 0; k < around.count; k++)
@@ -56,7 +61,7 @@ template <class Test> inline int first_neighbour_where(int p, Test test)
 // Visits every neighbour of the point p, in the same order.
 template <class Visit> inline void for_each_neighbour_index(int p, Visit visit)
 {
-    first_neighbour_where(p, [&](int n) {
+    first_neighbour_where(p, [&](auto n) {
         visit(n);
         return false;
     });
@@ -75,6 +80,8 @@ void walk_adjacent_strings(int start, int own, int max_libs, int wanted, adjacen
         walk_number = 1;
     }
     const unsigned mark = walk_number;
+    // The board's cells as one array, read at the wide neighbour indices.
+    const unsigned char *colours = &board[0][0];
 
     int pending = 0;
     walk_pending[pending++] = start;
@@ -83,8 +90,8 @@ void walk_adjacent_strings(int start, int own, int max_libs, int wanted, adjacen
         if (walked[stone] == mark)
             continue;
         walked[stone] = mark;
-        for_each_neighbour_index(stone, [&](int n) {
-            const int colour = colour_at_index(n);
+        for_each_neighbour_index(stone, [&](auto n) {
+            const int colour = colours[n];
             if (colour == enemy) {
                 const int name = string_of[n];
                 if (listed[name] == mark || liberty_count[name] > max_libs)
@@ -124,8 +131,10 @@ void adjacent_strings_with_few_liberties(int i, int j, int max_libs, adjacent_st
         return;
     follow_board();
     const int enemy = other_colour(own);
-    auto is_short = [&](int n) {
-        return colour_at_index(n) == enemy && liberty_count[string_of[n]] <= max_libs;
+    // The board's cells as one array, read at the wide neighbour indices.
+    const unsigned char *colours = &board[0][0];
+    auto is_short = [&](auto n) {
+        return colours[n] == enemy && liberty_count[string_of[n]] <= max_libs;
     };
 
     // Around the ring from the naming stone to the first stone beside an enemy
@@ -146,7 +155,7 @@ void adjacent_strings_with_few_liberties(int i, int j, int max_libs, adjacent_st
     bool single = true;
     bool one_contact = true;
     do {
-        for_each_neighbour_index(stone, [&](int n) {
+        for_each_neighbour_index(stone, [&](auto n) {
             if (!is_short(n))
                 return;
             if (string_of[n] != first)
