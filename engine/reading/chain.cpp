@@ -7,8 +7,6 @@
 #include "reading/reading.h"
 #include "reading/reading_support.h"
 
-#include <cstddef>
-
 namespace stonewit {
 
 namespace {
@@ -33,38 +31,6 @@ inline void add_entry(adjacent_string_list &list, int n, int name)
     list.size[list.count] = stone_count[name];
     list.libs[list.count] = liberty_count[name];
     list.count++;
-}
-
-// The first neighbour n of the point p, in the order up, down, left, right,
-// for which test(n) holds, or -1 when there is none. A point with all four
-// neighbours on the board has them at fixed offsets, which spares reading
-// them from the neighbour table.
-template <class Test> inline int first_neighbour_where(int p, Test test)
-{
-    const neighbour_list &around = neighbours_of[p];
-    if (around.count == 4) {
-        // Wide indices: the callers' loads from the point tables then take
-        // each neighbour as a fixed displacement from p, with no conversion.
-        const std::ptrdiff_t q = p;
-        const std::ptrdiff_t fixed[4] = {q - MAX_BOARD, q + MAX_BOARD, q - 1, q + 1};
-        for (const std::ptrdiff_t n : fixed)
-            if (test(n))
-                return static_cast<int>(n);
-        return -1;
-    }
-    for (int k = 0; k < around.count; k++)
-        if (test(around.index[k]))
-            return around.index[k];
-    return -1;
-}
-
-// Visits every neighbour of the point p, in the same order.
-template <class Visit> inline void for_each_neighbour_index(int p, Visit visit)
-{
-    first_neighbour_where(p, [&](auto n) {
-        visit(n);
-        return false;
-    });
 }
 
 // Walks the string through the stone start, of colour own, depth first and

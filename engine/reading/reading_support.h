@@ -8,32 +8,64 @@
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
 
+#include <cstddef>
+
 namespace stonewit {
 
 // A liberty count that no string reaches: the walk counts every liberty.
 constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
-// The two neighbour questions below take a point's on-board neighbours from
-// the string records' table (brought in line with the board first), which
-// spares testing the board's edges for each one.
+// The first neighbour n of the point index p, in the order up, down, left,
+// right, for which test(n) holds, or -1 when there is none; the neighbours
+// come from the string records' table. A point with all four neighbours on
+// the board has them at fixed offsets, which spares reading the table's
+// entries.
+template <class Test> inline int first_neighbour_where(int p, Test test)
+{
+    const neighbour_list &around = neighbours_of[p];
+    if (around.count == 4) {
+        // Wide indices: the callers' loads from the point tables then take
+        // each neighbour as a fixed displacement from p, with no conversion.
+        const std::ptrdiff_t q = p;
+        const std::ptrdiff_t fixed[4] = {q - MAX_BOARD, q + MAX_BOARD, q - 1, q + 1};
+        for (const std::ptrdiff_t n : fixed)
+            if (test(n))
+                return static_cast<int>(n);
+        return -1;
+    }
+    for (int k = 0; k < around.count; k++)
+        if (test(around.index[k]))
+            return around.index[k];
+    return -1;
+}
+
+// Visits every neighbour of the point p, in the same order.
+template <class Visit> inline void for_each_neighbour_index(int p, Visit visit)
+{
+    first_neighbour_where(p, [&](auto n) {
+        visit(n);
+        return false;
+    });
+}
+
+// Two questions about a point's neighbours, asked of the records' table
+// (brought in line with the board first) rather than testing the board's
+// edges for each neighbour.
 inline int empty_neighbour_count(point p)
 {
     follow_board();
-    const neighbour_list &around = neighbours_of[point_index(p.i, p.j)];
+    const unsigned char *colours = &board[0][0];
     int count = 0;
-    for (int k = 0; k < around.count; k++)
-        count += colour_at_index(around.index[k]) == EMPTY;
+    for_each_neighbour_index(point_index(p.i, p.j), [&](auto n) { count += colours[n] == EMPTY; });
     return count;
 }
 
 inline bool has_neighbour_of_colour(point p, int colour)
 {
     follow_board();
-    const neighbour_list &around = neighbours_of[point_index(p.i, p.j)];
-    for (int k = 0; k < around.count; k++)
-        if (colour_at_index(around.index[k]) == colour)
-            return true;
-    return false;
+    const unsigned char *colours = &board[0][0];
+    return first_neighbour_where(point_index(p.i, p.j),
+                                 [&](auto n) { return colours[n] == colour; }) >= 0;
 }
 
 // The two liberties of a two-liberty string, the one with more empty
