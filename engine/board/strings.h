@@ -96,6 +96,10 @@ extern int next_stone[MAX_POINTS];
 // -1 when it has none: the first empty neighbour met along its ring.
 int some_liberty(int name);
 
+// The two liberties of the string named name, which has two, in the order
+// its ring meets them (not the order of a walk).
+void ring_two_liberties(int name, int &first, int &second);
+
 // The string through the stone (i, j): its liberties, its stones, and its
 // origin, the stone with the smallest row and then the smallest column.
 inline int string_liberties(int i, int j) { return liberty_count[string_of[point_index(i, j)]]; }

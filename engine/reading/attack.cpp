@@ -81,10 +81,9 @@ int read_attack2(int i, int j, point &move)
         }
     }
 
-    approxlib(i, j, defender, 3);
-    point a = found_liberty(0);
-    point b = found_liberty(1);
-    order_by_space(a, b);
+    point a;
+    point b;
+    liberties_by_space(i, j, a, b);
     trace("considering atari at %m\n", a.i, a.j);
 
     // The atari at the roomier liberty.

@@ -223,10 +223,9 @@ int break_chain2(int i, int j, int *move_i, int *move_j)
     for (int k = 0; k < neighbours.count; k++) {
         const point string{neighbours.row[k], neighbours.col[k]};
         if (neighbours.libs[k] == 2) {
-            approxlib(string.i, string.j, attacker, 3);
-            point first = found_liberty(0);
-            point second = found_liberty(1);
-            order_by_space(first, second);
+            point first;
+            point second;
+            liberties_by_space(string.i, string.j, first, second);
             add_candidate(first);
             add_candidate(second);
             point save = NO_POINT;

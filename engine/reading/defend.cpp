@@ -137,10 +137,9 @@ int read_defend2(int i, int j, point &move)
     if (code == READ_KO_FIRST)
         fallback.set(READ_KO_FIRST, capture);
 
-    approxlib(i, j, defender, 3);
-    point a = found_liberty(0);
-    point b = found_liberty(1);
-    order_by_space(a, b);
+    point a;
+    point b;
+    liberties_by_space(i, j, a, b);
 
     trace("trying extension to %m\n", a.i, a.j);
     int score_a = 0;

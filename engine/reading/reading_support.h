@@ -95,6 +95,35 @@ template <int CAPACITY> struct point_list {
     void add(point p) { at[count++] = p; }
 };
 
+// The two liberties of the string at (i, j), which has two, as
+// order_by_space leaves them in the order the string walk lists them: the
+// roomier first. Only when both have as much room is the walk's order needed.
+inline void liberties_by_space(int i, int j, point &first, point &second)
+{
+    approxlib(i, j, board[i][j], 3);
+    if (string_liberties(i, j) != 2) {
+        first = found_liberty(0);
+        second = found_liberty(1);
+        order_by_space(first, second);
+        return;
+    }
+    int ring_first = -1;
+    int ring_second = -1;
+    ring_two_liberties(string_of[point_index(i, j)], ring_first, ring_second);
+    first = point_at(ring_first);
+    second = point_at(ring_second);
+    const int first_room = empty_neighbour_count(first);
+    const int second_room = empty_neighbour_count(second);
+    if (first_room == second_room) {
+        first = found_liberty(0);
+        second = found_liberty(1);
+    } else if (second_room > first_room) {
+        const point t = first;
+        first = second;
+        second = t;
+    }
+}
+
 // Plays a trial move for the string at target (traced with the label).
 inline bool try_move(point p, int colour, const char *label, point target)
 {
