@@ -344,10 +344,20 @@ int find_cap2(int i, int j, int *move_i, int *move_j)
     const int defender = board[i][j];
     if (approxlib(i, j, defender, 4) != 2)
         return READ_FAIL;
-    const point first = found_liberty(0);
-    const point second = found_liberty(1);
+    // Whether the liberties touch diagonally, and which of the two points
+    // beside both is empty, the string's ring tells as well as the walk; the
+    // walk's order is needed only to choose when both are.
+    int ring_first = -1;
+    int ring_second = -1;
+    ring_two_liberties(string_of[point_index(i, j)], ring_first, ring_second);
+    point first = point_at(ring_first);
+    point second = point_at(ring_second);
     if (std::abs(first.i - second.i) != 1 || std::abs(first.j - second.j) != 1)
         return READ_FAIL;
+    if (board[first.i][second.j] == EMPTY && board[second.i][first.j] == EMPTY) {
+        first = found_liberty(0);
+        second = found_liberty(1);
+    }
     point cap{first.i, second.j};
     if (board[cap.i][cap.j] != EMPTY) {
         cap = {second.i, first.j};
