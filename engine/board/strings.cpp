@@ -378,27 +378,6 @@ int some_liberty(int name)
     return -1;
 }
 
-void ring_two_liberties(int name, int &first, int &second)
-{
-    first = -1;
-    int stone = name;
-    do {
-        const neighbour_list &around = neighbours_of[stone];
-        for (int k = 0; k < around.count; k++) {
-            const int n = around.index[k];
-            if (colour_at(n) != EMPTY || n == first)
-                continue;
-            if (first < 0) {
-                first = n;
-                continue;
-            }
-            second = n;
-            return;
-        }
-        stone = next_stone[stone];
-    } while (stone != name);
-}
-
 strings_mark strings_undo_mark() { return {change_count, colour_change_count}; }
 
 void undo_strings(strings_mark mark)

@@ -92,13 +92,36 @@ extern int origin_index[MAX_POINTS];
 // Per stone: the next stone of the same string, in a ring through all of them.
 extern int next_stone[MAX_POINTS];
 
+// The first COUNT liberties of the string named name in the order its ring
+// meets them (not the order of a walk), into out; it has that many.
+template <int COUNT> void ring_liberties(int name, int (&out)[COUNT])
+{
+    int found = 0;
+    int stone = name;
+    do {
+        const neighbour_list &around = neighbours_of[stone];
+        for (int k = 0; k < around.count; k++) {
+            const int n = around.index[k];
+            if (colour_at_index(n) != EMPTY)
+                continue;
+            bool listed = false;
+            for (int m = 0; m < found; m++)
+                listed = listed || out[m] == n;
+            if (listed)
+                continue;
+            out[found++] = n;
+            if (found == COUNT)
+                return;
+        }
+        stone = next_stone[stone];
+    } while (stone != name);
+}
+
 // Some liberty of the string named name (its only one, when it has one), or
 // -1 when it has none: the first empty neighbour met along its ring.
 int some_liberty(int name);
 
-// The two liberties of the string named name, which has two, in the order
-// its ring meets them (not the order of a walk).
-void ring_two_liberties(int name, int &first, int &second);
+
 
 // The string through the stone (i, j): its liberties, its stones, and its
 // origin, the stone with the smallest row and then the smallest column.

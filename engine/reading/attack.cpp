@@ -347,11 +347,10 @@ int find_cap2(int i, int j, int *move_i, int *move_j)
     // Whether the liberties touch diagonally, and which of the two points
     // beside both is empty, the string's ring tells as well as the walk; the
     // walk's order is needed only to choose when both are.
-    int ring_first = -1;
-    int ring_second = -1;
-    ring_two_liberties(string_of[point_index(i, j)], ring_first, ring_second);
-    point first = point_at(ring_first);
-    point second = point_at(ring_second);
+    int ring[2];
+    ring_liberties(string_of[point_index(i, j)], ring);
+    point first = point_at(ring[0]);
+    point second = point_at(ring[1]);
     if (std::abs(first.i - second.i) != 1 || std::abs(first.j - second.j) != 1)
         return READ_FAIL;
     if (board[first.i][second.j] == EMPTY && board[second.i][first.j] == EMPTY) {

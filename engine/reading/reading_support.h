@@ -107,11 +107,10 @@ inline void liberties_by_space(int i, int j, point &first, point &second)
         order_by_space(first, second);
         return;
     }
-    int ring_first = -1;
-    int ring_second = -1;
-    ring_two_liberties(string_of[point_index(i, j)], ring_first, ring_second);
-    first = point_at(ring_first);
-    second = point_at(ring_second);
+    int ring[2];
+    ring_liberties(string_of[point_index(i, j)], ring);
+    first = point_at(ring[0]);
+    second = point_at(ring[1]);
     const int first_room = empty_neighbour_count(first);
     const int second_room = empty_neighbour_count(second);
     if (first_room == second_room) {
