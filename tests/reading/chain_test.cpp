@@ -4,6 +4,7 @@
 #include "diagram.h"
 #include "reading/reading.h"
 #include "reading/reading_cache.h"
+#include "reading/reading_support.h"
 #include "reading_check.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,60 @@ TEST(SafeMove, ANewGameForgetsTheAnswersOfTheLastOne)
         . . . . .)");
     ASSERT_EQ(move_number, 0);
     EXPECT_EQ(safe_move(2, 2, BLACK), 0);
+}
+
+// The two liberties of a two-liberty string, roomier first, as the walk's
+// order and order_by_space give them: from the string's ring, with the
+// walk asked only when both have as much room.
+TEST(LibertiesBySpace, AgreeWithTheWalkAndOrderBySpace)
+{
+    const struct {
+        const char *name;
+        const char *diagram;
+        point string;
+    } cases[] = {
+        // D3 and B2: two empty neighbours each; the walk from C2 meets B2
+        // first, the string's ring D3.
+        {"as much room", R"(
+            . . . . .
+            . . O . .
+            . O X . .
+            . . X O .
+            . . O . .)",
+         {3, 2}},
+        // C4 has two empty neighbours, D3 three.
+        {"more room for one", R"(
+            . . . . .
+            . O . . .
+            O X X . .
+            O X O . .
+            . O . . .)",
+         {2, 1}},
+        // B7 has one empty neighbour, F7 none: far apart along the string.
+        {"a long string", R"(
+            . . O O O . O
+            O X X X X X O
+            . O O O O O O
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .
+            . . . . . . .)",
+         {1, 3}},
+    };
+    for (const auto &c : cases) {
+        setup_position(c.diagram);
+        const int colour = board[c.string.i][c.string.j];
+        ASSERT_EQ(approxlib(c.string.i, c.string.j, colour, 3), 2) << c.name;
+        point walked_first = found_liberty(0);
+        point walked_second = found_liberty(1);
+        order_by_space(walked_first, walked_second);
+        point first;
+        point second;
+        liberties_by_space(c.string.i, c.string.j, first, second);
+        EXPECT_EQ(vertex_text(first) + " " + vertex_text(second),
+                  vertex_text(walked_first) + " " + vertex_text(walked_second))
+            << c.name;
+    }
 }
 
 } // namespace
