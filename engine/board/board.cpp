@@ -33,15 +33,19 @@ int stones_found = 0;
 
 // A walk whose counts approxlib took from the string records, to be run when
 // its liberties (or, when its limit would have cut it short, the stones it
-// passed) are asked for; the position must not have changed by then.
+// passed) are asked for; the position must not have changed by then. The
+// liberties are listed as far as they are asked for: the first of them, or
+// all.
 struct deferred_walk {
     bool pending;
     bool stones_known;
+    // found_libs[0 .. listed) are the walk's.
+    int listed;
     int start;
     int colour;
     unsigned position;
 };
-deferred_walk deferred{false, false, 0, 0, 0};
+deferred_walk deferred{false, false, 0, 0, 0, 0};
 // Counts the changes of the position, so that a deferred walk can tell that
 // it is still the position it was asked about.
 unsigned position_changes = 0;
@@ -306,61 +310,95 @@ int walk_now(int i, int j, int colour, int limit)
 
 inline bool whole_walk(int libs, int limit) { return limit <= 0 || libs < limit; }
 
-// A lone stone, or a stone of colour at an empty point beside none of its
-// colour, is the whole walk: it meets the empty neighbours west, north, south
-// and east, in that order.
-void list_lone_stone_liberties(int p)
+// Lists the empty neighbours of p into found_libs, as many as there are up to
+// at most, in the order a walk from p meets them: west, north, south, east. A
+// walk meets them all before any other liberty. Returns how many p has.
+int list_empty_neighbours(int p, int at_most)
 {
-    const int col = p % MAX_BOARD;
+    const point at = point_at(p);
     const int last = board_size - 1;
-    int side[4];
-    int sides = 0;
-    if (col > 0)
-        side[sides++] = p - 1;
-    if (p >= MAX_BOARD)
-        side[sides++] = p - MAX_BOARD;
-    if (p / MAX_BOARD < last)
-        side[sides++] = p + MAX_BOARD;
-    if (col < last)
-        side[sides++] = p + 1;
-    int listed = 0;
-    for (int k = 0; k < sides && listed < found_lib_count; k++)
-        if (colour_at_index(side[k]) == EMPTY)
-            found_libs[listed++] = point_at(side[k]);
+    int count = 0;
+    auto look = [&](int q) {
+        if (colour_at_index(q) == EMPTY) {
+            if (count < at_most)
+                found_libs[count] = point_at(q);
+            count++;
+        }
+    };
+    if (at.j > 0)
+        look(p - 1);
+    if (at.i > 0)
+        look(p - MAX_BOARD);
+    if (at.i < last)
+        look(p + MAX_BOARD);
+    if (at.j < last)
+        look(p + 1);
+    return count;
 }
 
-// The walk need go no further than the last liberty the records counted;
-// the stones they count stand, unless the limit stopped the walk. Where the
-// order of the liberties is plain without a walk (one stone, or one liberty),
-// they are listed directly.
-void run_deferred_walk()
+// Lists the deferred walk's liberties: the first only, or all (and with them
+// the stones, if they are still to be counted). It walks no further than it
+// must:
+// - the empty neighbours of the start come first, so as many of the listed
+//   liberties as they hold need no walk, and when they hold all of them, the
+//   walk passed one stone;
+// - when the count is all the liberties of the string at the start, the last
+//   one is the one liberty along its ring the walk has not met yet, so the
+//   walk may stop one short of it;
+// - asked for the first liberty only, the walk stops at it.
+void list_deferred_liberties(bool all)
 {
-    const deferred_walk walk = deferred;
-    if (walk.position == position_changes) {
-        const int stones = stones_found;
-        if (walk.stones_known && stones == 1) {
-            list_lone_stone_liberties(walk.start);
-            deferred.pending = false;
-            return;
-        }
-        if (walk.stones_known && found_lib_count == 1 &&
-            colour_at_index(walk.start) == walk.colour &&
-            liberty_count[string_of[walk.start]] == 1) {
-            found_libs[0] = point_at(some_liberty(string_of[walk.start]));
-            deferred.pending = false;
-            return;
-        }
-        // A limit of 0 (no liberty counted) walks the whole string.
-        const point start = point_at(walk.start);
-        walk_now(start.i, start.j, walk.colour, found_lib_count);
-        if (walk.stones_known)
-            stones_found = stones;
-    }
+    if (deferred.position != position_changes) {
 #ifdef STONEWIT_CHECKS
-    else
         fatal_error(EXIT_BROKEN_PRECONDITION,
                     "the position changed since the liberties were counted");
 #endif
+        return;
+    }
+    const int count = found_lib_count;
+    const int need = all ? count : 1;
+    const int start = deferred.start;
+    int listed = deferred.listed;
+    if (listed == 0) {
+        const int empties = list_empty_neighbours(start, count);
+        if (empties >= count) {
+            if (!deferred.stones_known)
+                stones_found = 1;
+            deferred.pending = false;
+            return;
+        }
+        if (empties >= need) {
+            deferred.listed = empties;
+            return;
+        }
+        listed = empties;
+    }
+
+    // The stones are known when the count is all the liberties (a lone stone
+    // that the limit stopped has been listed above).
+    const bool stones_known = deferred.stones_known;
+    const int colour = deferred.colour;
+    const bool last_by_ring = need == count && stones_known && colour_at_index(start) == colour;
+    const int walk_to = last_by_ring ? count - 1 : need;
+    if (listed < walk_to) {
+        // The walk takes back what it changes of the deferred walk.
+        const int stones = stones_found;
+        const point at = point_at(start);
+        walk_now(at.i, at.j, colour, walk_to);
+        listed = walk_to;
+        found_lib_count = count;
+        if (stones_known || walk_to < count)
+            stones_found = stones;
+    }
+    if (last_by_ring) {
+        const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
+        for (int k = 0; k < listed; k++)
+            liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
+        found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
+        listed = count;
+    }
+    deferred.pending = listed < count;
+    deferred.listed = listed;
 }
 
 // The liberties of a stone of colour at the empty point (i, j) with the
@@ -440,7 +478,7 @@ int approxlib(int i, int j, int colour, int limit)
         n = whole ? libs : limit;
         found_lib_count = n;
         stones_found = stones;
-        deferred = {true, whole || stones == 1, p, colour, position_changes};
+        deferred = {true, whole || stones == 1, 0, p, colour, position_changes};
     } else {
         n = walk_now(i, j, colour, limit);
     }
@@ -450,15 +488,15 @@ int approxlib(int i, int j, int colour, int limit)
 
 point found_liberty(int n)
 {
-    if (deferred.pending)
-        run_deferred_walk();
+    if (deferred.pending && n >= deferred.listed)
+        list_deferred_liberties(n > 0);
     return found_libs[n];
 }
 
 int found_stones()
 {
     if (deferred.pending && !deferred.stones_known)
-        run_deferred_walk();
+        list_deferred_liberties(true);
     return stones_found;
 }
 

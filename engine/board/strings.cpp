@@ -365,17 +365,37 @@ int strings_remove(int i, int j)
     return removed;
 }
 
-int some_liberty(int name)
+namespace {
+
+// The first empty neighbour met along the ring of the string named name, from
+// the naming stone, that passes wanted; -1 when there is none.
+template <class Wanted> inline int first_liberty_where(int name, Wanted wanted)
 {
     int stone = name;
     do {
         const neighbour_list &around = neighbours_of[stone];
-        for (int k = 0; k < around.count; k++)
-            if (colour_at(around.index[k]) == EMPTY)
-                return around.index[k];
+        for (int k = 0; k < around.count; k++) {
+            const int n = around.index[k];
+            if (colour_at(n) == EMPTY && wanted(n))
+                return n;
+        }
         stone = next_stone[stone];
     } while (stone != name);
     return -1;
+}
+
+} // namespace
+
+int some_liberty(int name)
+{
+    return first_liberty_where(name, [](int) { return true; });
+}
+
+int unmarked_liberty(int name, const mark_array &marks)
+{
+    const unsigned char *marked = &marks.cell[0][0];
+    const unsigned char mark = marks.generation;
+    return first_liberty_where(name, [&](int n) { return marked[n] != mark; });
 }
 
 strings_mark strings_undo_mark() { return {change_count, colour_change_count}; }

@@ -120,6 +120,9 @@ template <int COUNT> void ring_liberties(int name, int (&out)[COUNT])
 // Some liberty of the string named name (its only one, when it has one), or
 // -1 when it has none: the first empty neighbour met along its ring.
 int some_liberty(int name);
+// The first liberty of the string named name, along its ring, that does not
+// hold the current generation of marks; -1 when every liberty holds it.
+int unmarked_liberty(int name, const mark_array &marks);
 
 
 

@@ -209,6 +209,59 @@ TEST(StringRecords, DeferredLibertiesMatchTheWalk)
     pop_move();
 }
 
+// However the deferred liberties and stones are asked for (the first liberty
+// alone, the stones before the liberties, the liberties one by one), they are
+// the walk's. The strings have a start beside no liberty, and starts beside
+// all of them but one, the last being left on the ring: met first along the
+// ring of the two stones on the right is the liberty above, which the walk
+// from the upper stone meets first.
+TEST(StringRecords, DeferredLibertiesMatchTheWalkInAnyOrderOfAsking)
+{
+    setup_position(R"(
+        . X X . . . .
+        O X . X O X O
+        . O X X O X O
+        . . O O . . .
+        . . . . . . .
+        . . . . . . .
+        . . . . . . .)");
+    enum class asking { first_then_stones, stones_then_all, first_then_all_then_stones };
+    const point starts[] = {{0, 1}, {0, 2}, {1, 1}, {1, 3}, {2, 2}, {2, 3}, {1, 5},
+                            {2, 5}, {0, 0}, {0, 3}, {1, 2}, {3, 1}, {3, 5}};
+    static mark_array marks{{}, 255};
+    for (asking order :
+         {asking::first_then_stones, asking::stones_then_all, asking::first_then_all_then_stones})
+        for (point s : starts)
+            for (int limit : {0, 1, 2, 3, 99}) {
+                const int walked =
+                    walk_string(s.i, s.j, BLACK, marks, limit, next_generation(marks));
+                const int stones = found_stones();
+                std::vector<point> expected;
+                for (int k = 0; k < walked; k++)
+                    expected.push_back(found_liberty(k));
+                ASSERT_EQ(approxlib(s.i, s.j, BLACK, limit), walked);
+                std::vector<point> listed;
+                if (order == asking::stones_then_all) {
+                    EXPECT_EQ(found_stones(), stones) << s.i << "," << s.j << " limit " << limit;
+                }
+                if (walked > 0) {
+                    listed.push_back(found_liberty(0));
+                    EXPECT_EQ(listed[0], expected[0]) << s.i << "," << s.j << " limit " << limit;
+                }
+                if (order == asking::first_then_stones) {
+                    EXPECT_EQ(found_stones(), stones) << s.i << "," << s.j << " limit " << limit;
+                }
+                if (order != asking::first_then_stones) {
+                    for (int k = 1; k < walked; k++)
+                        listed.push_back(found_liberty(k));
+                    EXPECT_EQ(listed, expected) << s.i << "," << s.j << " limit " << limit;
+                }
+                if (order == asking::first_then_all_then_stones) {
+                    EXPECT_EQ(found_stones(), stones) << s.i << "," << s.j << " limit " << limit;
+                }
+            }
+}
+
 #ifdef STONEWIT_CHECKS
 // Liberties counted before a trial move belong to the position before it:
 // asking for them afterwards is a fault of the caller.
