@@ -447,9 +447,23 @@ bool beside_string_with_more(int p, int colour, int limit)
     return false;
 }
 
-} // namespace
+// Takes the counts of the walk from (i, j) = p from the records, deferring the
+// walk itself until its liberties or its stones are asked for; returns what
+// the walk would.
+inline int defer_walk(int i, int j, int colour, int limit, int libs, int stones)
+{
+    const bool whole = whole_walk(libs, limit);
+    const int n = whole ? libs : limit;
+    found_lib_count = n;
+    stones_found = stones;
+    deferred = {true, whole || stones == 1, 0, point_index(i, j), colour, position_changes};
+    trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
+    return n;
+}
 
-int approxlib(int i, int j, int colour, int limit)
+// approxlib for every start and stack depth; kept out of line, so that the
+// shortcut in approxlib saves no registers for it.
+[[gnu::noinline]] int approxlib_anywhere(int i, int j, int colour, int limit)
 {
     // The walk's counts come from the string records where they can: through
     // a string of colour at (i, j), or through an empty point that joins at
@@ -472,18 +486,25 @@ int approxlib(int i, int j, int colour, int limit)
         if (libs < 0 && limit > 0 && beside_string_with_more(p, colour, limit))
             libs = limit;
     }
-    int n;
-    if (libs >= 0) {
-        const bool whole = whole_walk(libs, limit);
-        n = whole ? libs : limit;
-        found_lib_count = n;
-        stones_found = stones;
-        deferred = {true, whole || stones == 1, 0, p, colour, position_changes};
-    } else {
-        n = walk_now(i, j, colour, limit);
-    }
+    if (libs >= 0)
+        return defer_walk(i, j, colour, limit, libs, stones);
+    const int n = walk_now(i, j, colour, limit);
     trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
     return n;
+}
+
+} // namespace
+
+int approxlib(int i, int j, int colour, int limit)
+{
+    // The commonest question, a string of colour inside reading (where the
+    // records need no comparing with the board), is answered first.
+    const int p = point_index(i, j);
+    if (stack_depth > 0 && colour_at_index(p) == colour) {
+        const int name = string_of[p];
+        return defer_walk(i, j, colour, limit, liberty_count[name], stone_count[name]);
+    }
+    return approxlib_anywhere(i, j, colour, limit);
 }
 
 point found_liberty(int n)
