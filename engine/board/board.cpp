@@ -37,6 +37,7 @@ int stones_found = 0;
 // liberties are listed as far as they are asked for: the first of them, or
 // all.
 struct deferred_walk {
+    // Liberties still to list, or stones still to count.
     bool pending;
     bool stones_known;
     // found_libs[0 .. listed) are the walk's.
@@ -336,17 +337,57 @@ int list_empty_neighbours(int p, int at_most)
     return count;
 }
 
-// Lists the deferred walk's liberties: the first only, or all (and with them
-// the stones, if they are still to be counted). It walks no further than it
-// must:
-// - the empty neighbours of the start come first, so as many of the listed
-//   liberties as they hold need no walk, and when they hold all of them, the
-//   walk passed one stone;
-// - when the count is all the liberties of the string at the start, the last
-//   one is the one liberty along its ring the walk has not met yet, so the
-//   walk may stop one short of it;
-// - asked for the first liberty only, the walk stops at it.
-void list_deferred_liberties(bool all)
+// What is asked of a deferred walk: its first liberty, all its liberties, or
+// its stones (with all its liberties).
+enum class wanted { first_liberty, liberties, stones };
+
+// The part of list_deferred that walks: from the listed liberties on, no
+// further than it must. When the count is all the liberties of the string at
+// the start, the last one is the one liberty along its ring the walk has not
+// met yet, so the walk may stop one short of it; asked for the first liberty
+// only, the walk stops at it. A walk stopped short leaves the stones to count.
+[[gnu::noinline]] void walk_deferred(wanted what, int listed)
+{
+    const int count = found_lib_count;
+    const int start = deferred.start;
+    const int colour = deferred.colour;
+    bool stones_known = deferred.stones_known;
+    const int need = what == wanted::first_liberty ? 1 : count;
+    // The count is all the liberties of the string at the start when the
+    // records have as many.
+    const bool last_by_ring = what != wanted::stones && need == count &&
+                              colour_at_index(start) == colour &&
+                              liberty_count[string_of[start]] == count;
+    const int walk_to = last_by_ring ? count - 1 : need;
+    if (listed < walk_to || what == wanted::stones) {
+        // The walk takes back what it changes of the deferred walk.
+        const deferred_walk walk = deferred;
+        const int stones = stones_found;
+        const point at = point_at(start);
+        walk_now(at.i, at.j, colour, walk_to);
+        deferred = walk;
+        listed = walk_to;
+        found_lib_count = count;
+        if (stones_known || walk_to < count)
+            stones_found = stones;
+        stones_known = stones_known || walk_to == count;
+    }
+    if (last_by_ring && listed < count) {
+        const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
+        for (int k = 0; k < listed; k++)
+            liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
+        found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
+        listed = count;
+    }
+    deferred.pending = listed < count || !stones_known;
+    deferred.stones_known = stones_known;
+    deferred.listed = listed;
+}
+
+// Lists what is asked of the deferred walk. Its start's empty neighbours are
+// the first liberties it meets, so as many of the liberties as they hold need
+// no walk, and when they hold all of them, the walk passed one stone.
+void list_deferred(wanted what)
 {
     if (deferred.position != position_changes) {
 #ifdef STONEWIT_CHECKS
@@ -355,50 +396,24 @@ void list_deferred_liberties(bool all)
 #endif
         return;
     }
-    const int count = found_lib_count;
-    const int need = all ? count : 1;
-    const int start = deferred.start;
     int listed = deferred.listed;
     if (listed == 0) {
-        const int empties = list_empty_neighbours(start, count);
+        const int count = found_lib_count;
+        const int empties = list_empty_neighbours(deferred.start, count);
         if (empties >= count) {
             if (!deferred.stones_known)
                 stones_found = 1;
+            deferred.stones_known = true;
             deferred.pending = false;
             return;
         }
-        if (empties >= need) {
+        if (empties > 0 && what == wanted::first_liberty) {
             deferred.listed = empties;
             return;
         }
         listed = empties;
     }
-
-    // The stones are known when the count is all the liberties (a lone stone
-    // that the limit stopped has been listed above).
-    const bool stones_known = deferred.stones_known;
-    const int colour = deferred.colour;
-    const bool last_by_ring = need == count && stones_known && colour_at_index(start) == colour;
-    const int walk_to = last_by_ring ? count - 1 : need;
-    if (listed < walk_to) {
-        // The walk takes back what it changes of the deferred walk.
-        const int stones = stones_found;
-        const point at = point_at(start);
-        walk_now(at.i, at.j, colour, walk_to);
-        listed = walk_to;
-        found_lib_count = count;
-        if (stones_known || walk_to < count)
-            stones_found = stones;
-    }
-    if (last_by_ring) {
-        const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
-        for (int k = 0; k < listed; k++)
-            liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
-        found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
-        listed = count;
-    }
-    deferred.pending = listed < count;
-    deferred.listed = listed;
+    walk_deferred(what, listed);
 }
 
 // The liberties of a stone of colour at the empty point (i, j) with the
@@ -510,14 +525,14 @@ int approxlib(int i, int j, int colour, int limit)
 point found_liberty(int n)
 {
     if (deferred.pending && n >= deferred.listed)
-        list_deferred_liberties(n > 0);
+        list_deferred(n > 0 ? wanted::liberties : wanted::first_liberty);
     return found_libs[n];
 }
 
 int found_stones()
 {
     if (deferred.pending && !deferred.stones_known)
-        list_deferred_liberties(true);
+        list_deferred(wanted::stones);
     return stones_found;
 }
 
