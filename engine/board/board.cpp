@@ -424,28 +424,34 @@ int liberties_as_stone(int i, int j, int colour, int &stones)
 {
     const neighbour_list &around = neighbours_of[point_index(i, j)];
     int joined = -1;
+    int empty[4];
+    int empties = 0;
     for (int k = 0; k < around.count; k++) {
         const int n = around.index[k];
-        if (colour_at_index(n) != colour)
-            continue;
-        if (joined >= 0 && string_of[n] != joined)
-            return -1;
-        joined = string_of[n];
-    }
-    int libs = joined >= 0 ? liberty_count[joined] - 1 : 0;
-    for (int k = 0; k < around.count; k++) {
-        const int n = around.index[k];
-        if (colour_at_index(n) != EMPTY)
-            continue;
-        bool touches = false;
-        if (joined >= 0) {
-            const neighbour_list &beside = neighbours_of[n];
-            for (int m = 0; m < beside.count; m++)
-                touches = touches || string_of[beside.index[m]] == joined;
+        const int here = colour_at_index(n);
+        if (here == EMPTY) {
+            empty[empties++] = n;
+        } else if (here == colour) {
+            if (joined >= 0 && string_of[n] != joined)
+                return -1;
+            joined = string_of[n];
         }
+    }
+    if (joined < 0) {
+        stones = 1;
+        return empties;
+    }
+    // An empty neighbour is a new liberty unless it touches the string
+    // (only stones carry a string's name).
+    int libs = liberty_count[joined] - 1;
+    for (int k = 0; k < empties; k++) {
+        const neighbour_list &beside = neighbours_of[empty[k]];
+        bool touches = false;
+        for (int m = 0; m < beside.count; m++)
+            touches = touches || string_of[beside.index[m]] == joined;
         libs += !touches;
     }
-    stones = joined >= 0 ? stone_count[joined] + 1 : 1;
+    stones = stone_count[joined] + 1;
     return libs;
 }
 
