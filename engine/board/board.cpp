@@ -359,13 +359,14 @@ enum class wanted { first_liberty, liberties, stones };
                               colour_at_index(start) == colour &&
                               liberty_count[string_of[start]] == count;
     const int walk_to = last_by_ring ? count - 1 : need;
+    // A walk here leaves the liberties it lists marked; the walk's own
+    // counts are put back below.
+    bool marked = false;
     if (listed < walk_to || what == wanted::stones) {
-        // The walk takes back what it changes of the deferred walk.
-        const deferred_walk walk = deferred;
         const int stones = stones_found;
         const point at = point_at(start);
         walk_now(at.i, at.j, colour, walk_to);
-        deferred = walk;
+        marked = true;
         listed = walk_to;
         found_lib_count = count;
         if (stones_known || walk_to < count)
@@ -373,9 +374,11 @@ enum class wanted { first_liberty, liberties, stones };
         stones_known = stones_known || walk_to == count;
     }
     if (last_by_ring && listed < count) {
-        const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
-        for (int k = 0; k < listed; k++)
-            liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
+        if (!marked) {
+            const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
+            for (int k = 0; k < listed; k++)
+                liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
+        }
         found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
         listed = count;
     }
