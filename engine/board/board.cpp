@@ -341,46 +341,36 @@ int list_empty_neighbours(int p, int at_most)
 // its stones (with all its liberties).
 enum class wanted { first_liberty, liberties, stones };
 
-// The part of list_deferred that walks: from the listed liberties on, no
-// further than it must. When the count is all the liberties of the string at
-// the start, the last one is the one liberty along its ring the walk has not
-// met yet, so the walk may stop one short of it; asked for the first liberty
-// only, the walk stops at it. A walk stopped short leaves the stones to count.
+// The part of list_deferred past the start's neighbours. When all but one of
+// the liberties are listed and they are all the liberties of the string at
+// the start, the last is the one along its ring not listed yet. Else the walk
+// goes as far as asked: to the first liberty, or to the last (which counts
+// the stones too). Finding the last one along the ring after a walk costs
+// more than walking on to it.
 [[gnu::noinline]] void walk_deferred(wanted what, int listed)
 {
     const int count = found_lib_count;
     const int start = deferred.start;
     const int colour = deferred.colour;
     bool stones_known = deferred.stones_known;
-    const int need = what == wanted::first_liberty ? 1 : count;
-    // The count is all the liberties of the string at the start when the
-    // records have as many.
-    const bool last_by_ring = what != wanted::stones && need == count &&
-                              colour_at_index(start) == colour &&
-                              liberty_count[string_of[start]] == count;
-    const int walk_to = last_by_ring ? count - 1 : need;
-    // A walk here leaves the liberties it lists marked; the walk's own
-    // counts are put back below.
-    bool marked = false;
-    if (listed < walk_to || what == wanted::stones) {
+    if (what != wanted::stones && listed == count - 1 && colour_at_index(start) == colour &&
+        liberty_count[string_of[start]] == count) {
+        const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
+        for (int k = 0; k < listed; k++)
+            liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
+        found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
+        listed = count;
+    } else {
+        // The walk's own counts are put back after it.
+        const int walk_to = what == wanted::first_liberty ? 1 : count;
         const int stones = stones_found;
         const point at = point_at(start);
         walk_now(at.i, at.j, colour, walk_to);
-        marked = true;
         listed = walk_to;
         found_lib_count = count;
         if (stones_known || walk_to < count)
             stones_found = stones;
         stones_known = stones_known || walk_to == count;
-    }
-    if (last_by_ring && listed < count) {
-        if (!marked) {
-            const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
-            for (int k = 0; k < listed; k++)
-                liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
-        }
-        found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
-        listed = count;
     }
     deferred.pending = listed < count || !stones_known;
     deferred.stones_known = stones_known;
