@@ -33,9 +33,9 @@ int stones_found = 0;
 
 // A walk whose counts approxlib took from the string records, to be run when
 // its liberties (or, when its limit would have cut it short, the stones it
-// passed) are asked for; the position must not have changed by then. The
-// liberties are listed as far as they are asked for: the first of them, or
-// all.
+// passed) are asked for; the position must not have changed by then. Asked
+// for the first liberty only, the start's empty neighbours may be all that is
+// listed.
 struct deferred_walk {
     // Liberties still to list, or stones still to count.
     bool pending;
@@ -344,37 +344,36 @@ enum class wanted { first_liberty, liberties, stones };
 // The part of list_deferred past the start's neighbours. When all but one of
 // the liberties are listed and they are all the liberties of the string at
 // the start, the last is the one along its ring not listed yet. Else the walk
-// goes as far as asked: to the first liberty, or to the last (which counts
-// the stones too). Finding the last one along the ring after a walk costs
-// more than walking on to it.
+// goes to the last liberty counted, which counts the stones too. (Walking
+// only to the first liberty when that alone is asked, or to the last but one
+// and taking the last from the ring, costs more: the rest is mostly asked for
+// too, and the walk's last steps cost less than a search along the ring.)
 [[gnu::noinline]] void walk_deferred(wanted what, int listed)
 {
     const int count = found_lib_count;
     const int start = deferred.start;
-    const int colour = deferred.colour;
-    bool stones_known = deferred.stones_known;
-    if (what != wanted::stones && listed == count - 1 && colour_at_index(start) == colour &&
-        liberty_count[string_of[start]] == count) {
+    if (what != wanted::stones && listed == count - 1 &&
+        colour_at_index(start) == deferred.colour && liberty_count[string_of[start]] == count) {
         const auto mark = static_cast<unsigned char>(next_generation(liberty_marks));
         for (int k = 0; k < listed; k++)
             liberty_marks.cell[found_libs[k].i][found_libs[k].j] = mark;
         found_libs[listed] = point_at(unmarked_liberty(string_of[start], liberty_marks));
-        listed = count;
-    } else {
-        // The walk's own counts are put back after it.
-        const int walk_to = what == wanted::first_liberty ? 1 : count;
-        const int stones = stones_found;
-        const point at = point_at(start);
-        walk_now(at.i, at.j, colour, walk_to);
-        listed = walk_to;
-        found_lib_count = count;
-        if (stones_known || walk_to < count)
-            stones_found = stones;
-        stones_known = stones_known || walk_to == count;
+        deferred.pending = !deferred.stones_known;
+        deferred.listed = count;
+        return;
     }
-    deferred.pending = listed < count || !stones_known;
-    deferred.stones_known = stones_known;
-    deferred.listed = listed;
+    // The walk stops at the last liberty, as the limit stopped it; stones
+    // the records counted stand.
+    const bool stones_known = deferred.stones_known;
+    const int stones = stones_found;
+    const point at = point_at(start);
+    walk_now(at.i, at.j, deferred.colour, count);
+    found_lib_count = count;
+    if (stones_known)
+        stones_found = stones;
+    deferred.pending = false;
+    deferred.stones_known = true;
+    deferred.listed = count;
 }
 
 // Lists what is asked of the deferred walk. Its start's empty neighbours are
