@@ -460,7 +460,7 @@ bool beside_string_with_more(int p, int colour, int limit)
     return false;
 }
 
-// Takes the counts of the walk from (i, j) = p from the records, deferring the
+// Takes the counts of the walk from (i, j) from the records, deferring the
 // walk itself until its liberties or its stones are asked for; returns what
 // the walk would.
 inline int defer_walk(int i, int j, int colour, int limit, int libs, int stones)
@@ -474,50 +474,64 @@ inline int defer_walk(int i, int j, int colour, int limit, int libs, int stones)
     return n;
 }
 
-// approxlib for every start and stack depth; kept out of line, so that the
-// shortcut in approxlib saves no registers for it.
-[[gnu::noinline]] int approxlib_anywhere(int i, int j, int colour, int limit)
+// approxlib through a walk, for a start the records cannot answer.
+[[gnu::noinline]] int approxlib_by_walk(int i, int j, int colour, int limit)
 {
-    // The walk's counts come from the string records where they can: through
-    // a string of colour at (i, j), or through an empty point that joins at
-    // most one, or more when one of them reaches the limit alone. A stone
-    // that joins none is the first and only stone the walk passes, however
-    // soon the limit stops it.
-    follow_board();
-    const int p = point_index(i, j);
-    const int here = colour_at_index(p);
-    int stones = 0;
-    int libs = -1;
-    if (here == colour) {
-        const int name = string_of[p];
-        libs = liberty_count[name];
-        stones = stone_count[name];
-    } else if (here == EMPTY) {
-        libs = liberties_as_stone(i, j, colour, stones);
-        // Joining two strings or more, the walk stops at its limit when one
-        // of them has that many liberties besides this point.
-        if (libs < 0 && limit > 0 && beside_string_with_more(p, colour, limit))
-            libs = limit;
-    }
-    if (libs >= 0)
-        return defer_walk(i, j, colour, limit, libs, stones);
     const int n = walk_now(i, j, colour, limit);
     trace_at(2, "approxlib(%m,%d) returns %d\n", i, j, limit, n);
     return n;
+}
+
+// approxlib at an empty point: from the records when a stone there would
+// join at most one string of colour, or more when one of them reaches the
+// limit alone (a stone that joins none is the first and only stone the walk
+// passes, however soon the limit stops it); else through a walk. This and
+// the walk are kept out of line, so that approxlib saves no registers for a
+// string of colour, the commonest start.
+[[gnu::noinline]] int approxlib_at_empty_point(int i, int j, int colour, int limit)
+{
+    int stones = 0;
+    int libs = liberties_as_stone(i, j, colour, stones);
+    // Joining two strings or more, the walk stops at its limit when one of
+    // them has that many liberties besides this point.
+    if (libs < 0 && limit > 0 && beside_string_with_more(point_index(i, j), colour, limit))
+        libs = limit;
+    if (libs >= 0)
+        return defer_walk(i, j, colour, limit, libs, stones);
+    return approxlib_by_walk(i, j, colour, limit);
+}
+
+// approxlib once the records describe the board: a string of colour at
+// (i, j) has its counts there.
+inline int approxlib_from_records(int i, int j, int colour, int limit)
+{
+    const int p = point_index(i, j);
+    const int here = colour_at_index(p);
+    if (here == colour) {
+        const int name = string_of[p];
+        return defer_walk(i, j, colour, limit, liberty_count[name], stone_count[name]);
+    }
+    if (here == EMPTY)
+        return approxlib_at_empty_point(i, j, colour, limit);
+    return approxlib_by_walk(i, j, colour, limit);
+}
+
+// approxlib outside reading, where the records are compared with the board
+// first; kept out of line, so that approxlib inside reading saves no
+// registers for the comparison.
+[[gnu::noinline]] int approxlib_outside_reading(int i, int j, int colour, int limit)
+{
+    follow_board();
+    return approxlib_from_records(i, j, colour, limit);
 }
 
 } // namespace
 
 int approxlib(int i, int j, int colour, int limit)
 {
-    // The commonest question, a string of colour inside reading (where the
-    // records need no comparing with the board), is answered first.
-    const int p = point_index(i, j);
-    if (stack_depth > 0 && colour_at_index(p) == colour) {
-        const int name = string_of[p];
-        return defer_walk(i, j, colour, limit, liberty_count[name], stone_count[name]);
-    }
-    return approxlib_anywhere(i, j, colour, limit);
+    if (stack_depth == 0)
+        return approxlib_outside_reading(i, j, colour, limit);
+    return approxlib_from_records(i, j, colour, limit);
 }
 
 point found_liberty(int n)
