@@ -253,16 +253,18 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
     deferred.pending = false;
 
     // Looks at one neighbour: records a liberty (true when the limit is
-    // reached) or marks and queues a stone of the string.
+    // reached) or marks and queues a stone of the string. The colour comes
+    // first: a stone of the other colour needs no look at the marks.
     auto visit = [&](int q) {
-        if (marked[q] == mark)
-            return false;
-        if (colours[q] == EMPTY) {
+        const unsigned char here = colours[q];
+        if (here == EMPTY) {
+            if (marked[q] == mark)
+                return false;
             marked[q] = mark;
             found_libs[found_lib_count] = point_at(q);
             return ++found_lib_count == limit;
         }
-        if (colours[q] == c) {
+        if (here == c && marked[q] != mark) {
             marked[q] = mark;
             pending_stones[pending++] = q;
         }
@@ -282,7 +284,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
                 return found_lib_count;
             if (r < last && visit(q + MAX_BOARD))
                 return found_lib_count;
-            if (col == last || marked[q + 1] == mark)
+            if (col == last)
                 break;
             const unsigned char east = colours[q + 1];
             if (east == EMPTY) {
@@ -290,7 +292,7 @@ int walk_string(int i, int j, int c, mark_array &marks, int limit, int generatio
                     return found_lib_count;
                 break;
             }
-            if (east != c)
+            if (east != c || marked[q + 1] == mark)
                 break;
             marked[q + 1] = mark;
             q++;
