@@ -440,10 +440,11 @@ int liberties_as_stone(int i, int j, int colour, int &stones)
     int libs = liberty_count[joined] - 1;
     for (int k = 0; k < empties; k++) {
         const neighbour_list &beside = neighbours_of[empty[k]];
-        bool touches = false;
-        for (int m = 0; m < beside.count; m++)
-            touches = touches || string_of[beside.index[m]] == joined;
-        libs += !touches;
+        // The first neighbour in the string ends the look.
+        int m = 0;
+        while (m < beside.count && string_of[beside.index[m]] != joined)
+            m++;
+        libs += m == beside.count;
     }
     stones = stone_count[joined] + 1;
     return libs;
