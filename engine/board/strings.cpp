@@ -93,13 +93,6 @@ unsigned fresh_liberty_generation()
     return liberty_generation;
 }
 
-template <class Visit> inline void for_each_neighbour(int p, Visit visit)
-{
-    const neighbour_list &around = neighbours_of[p];
-    for (int k = 0; k < around.count; k++)
-        visit(around.index[k]);
-}
-
 inline int colour_at(int p) { return colour_at_index(p); }
 
 void list_neighbours()
@@ -138,7 +131,7 @@ int count_liberties(int name)
     const unsigned seen = fresh_liberty_generation();
     int count = 0;
     for_each_stone(name, [&](int stone) {
-        for_each_neighbour(stone, [&](int n) {
+        for_each_neighbour_index(stone, [&](int n) {
             if (colour_at(n) == EMPTY && liberty_seen[n] != seen) {
                 liberty_seen[n] = seen;
                 count++;
@@ -152,7 +145,7 @@ int count_liberties(int name)
 inline bool touches_string(int p, int name)
 {
     bool touches = false;
-    for_each_neighbour(p, [&](int n) { touches = touches || string_of[n] == name; });
+    for_each_neighbour_index(p, [&](int n) { touches = touches || string_of[n] == name; });
     return touches;
 }
 
@@ -171,9 +164,9 @@ int liberties_gained(int name, int p, const int *friends, int friend_count)
     };
     for (int k = 0; k < friend_count; k++) {
         if (friends[k] != name)
-            for_each_stone(friends[k], [&](int stone) { for_each_neighbour(stone, count_new); });
+            for_each_stone(friends[k], [&](int stone) { for_each_neighbour_index(stone, count_new); });
     }
-    for_each_neighbour(p, count_new);
+    for_each_neighbour_index(p, count_new);
     return gained;
 }
 
@@ -223,7 +216,7 @@ void rebuild()
             pending[waiting++] = start;
             while (waiting > 0) {
                 const int stone = pending[--waiting];
-                for_each_neighbour(stone, [&](int n) {
+                for_each_neighbour_index(stone, [&](int n) {
                     if (colour_at(n) != colour || string_of[n] != NO_STRING)
                         return;
                     string_of[n] = start;
@@ -273,7 +266,7 @@ stone_surroundings strings_add_stone(int i, int j, int colour)
     stone_surroundings around;
     around.empties = 0;
     around.enemy_count = 0;
-    for_each_neighbour(p, [&](int n) {
+    for_each_neighbour_index(p, [&](int n) {
         const int c = colour_at(n);
         if (c == EMPTY)
             around.empties++;
@@ -298,7 +291,7 @@ stone_surroundings strings_add_stone(int i, int j, int colour)
         // are its new liberties; p itself is no longer one.
         const int name = friends[0];
         int gained = 0;
-        for_each_neighbour(p, [&](int n) {
+        for_each_neighbour_index(p, [&](int n) {
             if (colour_at(n) != EMPTY)
                 return;
             gained += !touches_string(n, name);
@@ -354,7 +347,7 @@ int strings_remove(int i, int j)
         // string's own stones still to be removed are not empty yet.
         int gainers[4];
         int gainer_count = 0;
-        for_each_neighbour(stone, [&](int n) {
+        for_each_neighbour_index(stone, [&](int n) {
             if (colour_at(n) != EMPTY && colour_at(n) != colour)
                 add_distinct(string_of[n], gainers, gainer_count);
         });

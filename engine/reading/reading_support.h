@@ -15,39 +15,6 @@ namespace stonewit {
 // A liberty count that no string reaches: the walk counts every liberty.
 constexpr int ALL_LIBERTIES = MAX_POINTS + 1;
 
-// The first neighbour n of the point index p, in the order up, down, left,
-// right, for which test(n) holds, or -1 when there is none; the neighbours
-// come from the string records' table. A point with all four neighbours on
-// the board has them at fixed offsets, which spares reading the table's
-// entries.
-template <class Test> inline int first_neighbour_where(int p, Test test)
-{
-    const neighbour_list &around = neighbours_of[p];
-    if (around.count == 4) {
-        // Wide indices: the callers' loads from the point tables then take
-        // each neighbour as a fixed displacement from p, with no conversion.
-        const std::ptrdiff_t q = p;
-        const std::ptrdiff_t fixed[4] = {q - MAX_BOARD, q + MAX_BOARD, q - 1, q + 1};
-        for (const std::ptrdiff_t n : fixed)
-            if (test(n))
-                return static_cast<int>(n);
-        return -1;
-    }
-    for (int k = 0; k < around.count; k++)
-        if (test(around.index[k]))
-            return around.index[k];
-    return -1;
-}
-
-// Visits every neighbour of the point p, in the same order.
-template <class Visit> inline void for_each_neighbour_index(int p, Visit visit)
-{
-    first_neighbour_where(p, [&](auto n) {
-        visit(n);
-        return false;
-    });
-}
-
 // Two questions about a point's neighbours, asked of the records' table
 // (brought in line with the board first) rather than testing the board's
 // edges for each neighbour.
