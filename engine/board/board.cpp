@@ -416,21 +416,22 @@ void list_deferred(wanted what)
 // its stones into stones; -1 when it would join two strings or more.
 int liberties_as_stone(int i, int j, int colour, int &stones)
 {
-    const neighbour_list &around = neighbours_of[point_index(i, j)];
     int joined = -1;
     int empty[4];
     int empties = 0;
-    for (int k = 0; k < around.count; k++) {
-        const int n = around.index[k];
+    const bool joins_two = first_neighbour_where(point_index(i, j), [&](auto n) {
         const int here = colour_at_index(n);
         if (here == EMPTY) {
-            empty[empties++] = n;
+            empty[empties++] = static_cast<int>(n);
         } else if (here == colour) {
             if (joined >= 0 && string_of[n] != joined)
-                return -1;
+                return true;
             joined = string_of[n];
         }
-    }
+        return false;
+    }) >= 0;
+    if (joins_two)
+        return -1;
     if (joined < 0) {
         stones = 1;
         return empties;
@@ -438,14 +439,8 @@ int liberties_as_stone(int i, int j, int colour, int &stones)
     // An empty neighbour is a new liberty unless it touches the string
     // (only stones carry a string's name).
     int libs = liberty_count[joined] - 1;
-    for (int k = 0; k < empties; k++) {
-        const neighbour_list &beside = neighbours_of[empty[k]];
-        // The first neighbour in the string ends the look.
-        int m = 0;
-        while (m < beside.count && string_of[beside.index[m]] != joined)
-            m++;
-        libs += m == beside.count;
-    }
+    for (int k = 0; k < empties; k++)
+        libs += first_neighbour_where(empty[k], [&](auto m) { return string_of[m] == joined; }) < 0;
     stones = stone_count[joined] + 1;
     return libs;
 }
@@ -454,13 +449,10 @@ int liberties_as_stone(int i, int j, int colour, int &stones)
 // limit liberties, so that a stone there has limit liberties at least.
 bool beside_string_with_more(int p, int colour, int limit)
 {
-    const neighbour_list &around = neighbours_of[p];
-    for (int k = 0; k < around.count; k++) {
-        const int n = around.index[k];
-        if (colour_at_index(n) == colour && liberty_count[string_of[n]] > limit)
-            return true;
-    }
-    return false;
+    return first_neighbour_where(p, [&](auto n) {
+               return colour_at_index(static_cast<int>(n)) == colour &&
+                      liberty_count[string_of[n]] > limit;
+           }) >= 0;
 }
 
 // Takes the counts of the walk from (i, j) from the records, deferring the

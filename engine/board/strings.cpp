@@ -366,12 +366,10 @@ template <class Wanted> inline int first_liberty_where(int name, Wanted wanted)
 {
     int stone = name;
     do {
-        const neighbour_list &around = neighbours_of[stone];
-        for (int k = 0; k < around.count; k++) {
-            const int n = around.index[k];
-            if (colour_at(n) == EMPTY && wanted(n))
-                return n;
-        }
+        const int found = first_neighbour_where(
+            stone, [&](auto n) { return colour_at(static_cast<int>(n)) == EMPTY && wanted(n); });
+        if (found >= 0)
+            return found;
         stone = next_stone[stone];
     } while (stone != name);
     return -1;
