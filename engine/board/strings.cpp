@@ -144,9 +144,7 @@ int count_liberties(int name)
 // Whether the point p is beside a stone of the string named name.
 inline bool touches_string(int p, int name)
 {
-    bool touches = false;
-    for_each_neighbour_index(p, [&](int n) { touches = touches || string_of[n] == name; });
-    return touches;
+    return first_neighbour_where(p, [&](auto n) { return string_of[n] == name; }) >= 0;
 }
 
 // When the stone at p joins the strings named in friends into the one named
