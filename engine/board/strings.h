@@ -30,7 +30,7 @@ inline void follow_board()
 // first neighbour that is a stone of it and how many of the neighbours are.
 struct stone_surroundings {
     int empties;
-    int has_friend;
+    bool has_friend;
     int enemy_count;
     int enemy[4];
     int enemy_point[4];
@@ -85,9 +85,8 @@ extern neighbour_list neighbours_of[MAX_POINTS];
 
 // The first neighbour n of the point index p, in the order up, down, left,
 // right, for which test(n) holds, or -1 when there is none; the neighbours
-// come from the table above. A point with all four neighbours on
-// the board has them at fixed offsets, which spares reading the table's
-// entries.
+// come from the table above. A point with all four neighbours on the board
+// has them at fixed offsets, which spares reading the table's entries.
 template <class Test> inline int first_neighbour_where(int p, Test test)
 {
     const neighbour_list &around = neighbours_of[p];
@@ -163,8 +162,6 @@ int some_liberty(int name);
 // The first liberty of the string named name, along its ring, that does not
 // hold the current generation of marks; -1 when every liberty holds it.
 int unmarked_liberty(int name, const mark_array &marks);
-
-
 
 // The string through the stone (i, j): its liberties, its stones, and its
 // origin, the stone with the smallest row and then the smallest column.
