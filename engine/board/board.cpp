@@ -146,7 +146,7 @@ int place_stone(int i, int j, int colour)
             continue;
         const int removed = take_off_string(at.i, at.j);
         captured += removed;
-        result += removed + around.enemy_points[k] - 1;
+        result += removed + around.enemy_contacts[k] - 1;
         taken_point = around.enemy_point[k];
     }
 

@@ -80,7 +80,7 @@ inline void set_colour(int p, int colour)
     cells[p] = static_cast<unsigned char>(colour);
 }
 
-// Scratch marks for counting a string's liberties after a merge.
+// Scratch marks for counting a string's liberties, in a rebuild or a merge.
 unsigned liberty_seen[MAX_POINTS];
 unsigned liberty_generation = 0;
 
@@ -237,13 +237,13 @@ inline void add_enemy(stone_surroundings &around, int name, int n)
 {
     for (int k = 0; k < around.enemy_count; k++)
         if (around.enemy[k] == name) {
-            around.enemy_points[k]++;
+            around.enemy_contacts[k]++;
             return;
         }
     const int k = around.enemy_count++;
     around.enemy[k] = name;
     around.enemy_point[k] = n;
-    around.enemy_points[k] = 1;
+    around.enemy_contacts[k] = 1;
 }
 
 } // namespace

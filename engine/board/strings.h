@@ -25,16 +25,17 @@ inline void follow_board()
         compare_with_board();
 }
 
-// What a stone found beside it as it was placed: its empty neighbours, and
-// the enemy strings, each once in the order of the neighbours, with the
-// first neighbour that is a stone of it and how many of the neighbours are.
+// What a stone found beside it as it was placed: its empty neighbours,
+// whether a string of its own colour, and the enemy strings, each once in the
+// order of the neighbours: its name, its first stone among the neighbours and
+// how many of the neighbours are its stones.
 struct stone_surroundings {
     int empties;
     bool has_friend;
     int enemy_count;
     int enemy[4];
     int enemy_point[4];
-    int enemy_points[4];
+    int enemy_contacts[4];
 };
 
 // Called by the board to place a stone of colour at (i, j) on board[][],
@@ -132,7 +133,9 @@ extern int origin_index[MAX_POINTS];
 extern int next_stone[MAX_POINTS];
 
 // The first COUNT liberties of the string named name in the order its ring
-// meets them (not the order of a walk), into out; it has that many.
+// meets them (not the order of a walk), into out; it has that many. (A loop
+// of its own: built on first_neighbour_where it costs the reading about 1 %
+// more.)
 template <int COUNT> void ring_liberties(int name, int (&out)[COUNT])
 {
     int found = 0;
